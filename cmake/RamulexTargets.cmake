@@ -1,0 +1,25 @@
+# Helpers that give every target of ours the same language level and warnings.
+
+function(rxf_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# rxf_library(NAME SOURCES ... DEPENDS ...): one library per folder under src/.
+function(rxf_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  rxf_warnings(${name})
+endfunction()
+
+# rxf_test(NAME SOURCES ... DEPENDS ...): one test executable per area, each case a CTest test.
+function(rxf_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE RXF_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  rxf_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+endfunction()
