@@ -5,6 +5,7 @@
 
 #include "app/calc_result.h"
 #include "app/commands.h"
+#include "app/console.h"
 #include "app/position_calc.h"
 #include "app/position_json.h"
 #include "catalogue/catalogue_opener.h"
@@ -43,7 +44,7 @@ int RunCalc(const CalcOptions& options) {
   TraceBySash trace;
   TCalculatedPosition result;
   try {
-    result = CalculatePosition(*dm, input, options.explain ? &trace : nullptr);
+    result = CalculatePosition(*dm, CommandFormats(), input, options.explain ? &trace : nullptr);
   } catch (const Error& e) {
     std::cout << nlohmann::json{{"Error", Cp1251ToUtf8(e.what())}}.dump(2) << "\n";
     return kExitRefused;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/console.h"
 #include "catalogue/catalog_lookups.h"
 #include "foundation/cp1251.h"
 #include "foundation/format.h"
@@ -115,10 +116,10 @@ void AppendSashTable(std::string& out, const TDM& dm, const TrxfFlugel& sash, co
     out += Cp1251ToUtf8(Column(item.Article, 16) + " " +
                         Column(GetCatalogName(dm, item.Article, true), 40) + " " +
                         Column(Format("%d", item.Count), 5, true) + " " +
-                        Column(item.Length > 0 ? Format("%.1f", item.Length) : "", 8, true) + " " +
-                        Column(item.SideNo ? Format("%d", item.SideNo) : "", 5, true) + " " +
-                        Column(line ? Format("%.2n", line->Price) : "", 12, true) + " " +
-                        Column(line ? Format("%.2n", line->Cost) : "", 12, true)) +
+                        Column(item.Length > 0 ? FormatForUser("%.1f", item.Length) : "", 8, true) +
+                        " " + Column(item.SideNo ? Format("%d", item.SideNo) : "", 5, true) + " " +
+                        Column(line ? FormatForUser("%.2n", line->Price) : "", 12, true) + " " +
+                        Column(line ? FormatForUser("%.2n", line->Cost) : "", 12, true)) +
            "\n";
   }
 }
@@ -151,7 +152,7 @@ std::string PositionResultTable(const TDM& dm, const TrxfConstruction& position)
     out += "\n";
     AppendSashTable(out, dm, *position.Flugel2, "Створка 2 (правая)");
   }
-  out += "\n" + Cp1251ToUtf8(Format("Цена позиции: %.2n"_w, position.Price)) + "\n";
+  out += "\n" + Cp1251ToUtf8(FormatForUser("Цена позиции: %.2n"_w, position.Price)) + "\n";
   return out;
 }
 

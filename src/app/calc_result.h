@@ -29,7 +29,7 @@ class TraceBySash : public TKitTrace {
 nlohmann::json PositionResultJson(const TrxfConstruction& position, const TraceBySash* trace);
 
 // Per sash a table of article, catalogue name, count, length, side, price and cost, then the
-// position's price; in the process-wide formats, UTF-8.
+// position's price; in the command line's formats, UTF-8.
 std::string PositionResultTable(const TDM& dm, const TrxfConstruction& position);
 
 }  // namespace rxf::app

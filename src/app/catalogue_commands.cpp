@@ -31,13 +31,13 @@ int RunImport(const std::string& source, const std::string& dest) {
     ImportCatalogue(source, dest, [&](const MemoryTable& table) {
       ++tables;
       rows += table.RowCount();
-      PrintLine(std::cerr, Format(std::string("%s: строк %d"_w), table.Name(), table.RowCount()));
+      PrintLine(std::cerr, Format("%s: строк %d"_w, table.Name(), table.RowCount()));
     });
   } catch (const Error& error) {
     return BadInput("import", error);
   }
   std::cerr << "ramulex catalogue import: " << dest << ": ";
-  PrintLine(std::cerr, Format(std::string("таблиц %d, строк %d"_w), tables, rows));
+  PrintLine(std::cerr, Format("таблиц %d, строк %d"_w, tables, rows));
   return 0;
 }
 
@@ -52,7 +52,7 @@ int RunCheck(const std::string& path) {
   for (const CheckFinding& finding : findings)
     PrintLine(std::cout, FindingText(finding));
   PrintLine(std::cout, findings.empty() ? std::string("Замечаний нет"_w)
-                                        : Format(std::string("Замечаний: %d"_w), findings.size()));
+                                        : Format("Замечаний: %d"_w, findings.size()));
   return findings.empty() ? 0 : kExitRefused;
 }
 

@@ -27,8 +27,6 @@ class Commands {
   std::vector<std::pair<CLI::App*, std::function<int()>>> actions_;
 };
 
-// Demonstrations of the foundation: amounts in words, version texts.
-void AddDemoCommands(Commands& commands);
 // The database configurations: config list, add, show, remove.
 void AddConfigCommands(Commands& commands);
 // The catalogue: catalogue import and check.

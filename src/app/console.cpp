@@ -7,6 +7,11 @@
 
 namespace rxf::app {
 
+const FormatSettings& CommandFormats() {
+  static const FormatSettings formats = DesktopFormats();
+  return formats;
+}
+
 void PrintLine(std::ostream& out, std::string_view cp1251_text) {
   out << Cp1251ToUtf8(ReplaceText(cp1251_text, "\r\n", "\n", false, false)) << '\n';
 }

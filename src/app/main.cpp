@@ -6,18 +6,13 @@
 #include "app/commands.h"
 #include "app/console.h"
 #include "foundation/error.h"
-#include "foundation/format.h"
 #include "foundation/version.h"
 
 int main(int argc, char** argv) {
-  // Messages read the same here as in the desktop: decimal comma, blank thousands separator.
-  rxf::SetProcessFormats(rxf::DesktopFormats());
-
   CLI::App app{"ramulex: fittings selection for windows and doors"};
   app.set_version_flag("--version", "ramulex " + std::string(rxf::GetExeVersion()));
   app.require_subcommand(0, 1);
   rxf::app::Commands commands(app);
-  rxf::app::AddDemoCommands(commands);
   rxf::app::AddConfigCommands(commands);
   rxf::app::AddCatalogueCommands(commands);
   rxf::app::AddCalcCommand(commands);

@@ -104,7 +104,7 @@ std::string Row(std::initializer_list<std::pair<std::string_view, std::size_t>> 
 }
 
 std::string Money2(Money amount) {
-  return Format("%.2n"_w, amount);
+  return FormatForUser("%.2n", amount);
 }
 
 // Reads the order, or says why not and gives the exit status.
@@ -155,8 +155,9 @@ json OrderJson(const TrxfOrder& order) {
 }
 
 void PrintOrderTable(const TrxfOrder& order) {
-  const char separator = ProcessFormats().DecimalSeparator;
-  PrintLine(std::cout, Format("Заказ № %s от %s"_w, order.OrderNo, FormatShortDate(order.RegDate)));
+  const char separator = CommandFormats().DecimalSeparator;
+  PrintLine(std::cout, Format("Заказ № %s от %s"_w, order.OrderNo,
+                              FormatShortDate(CommandFormats(), order.RegDate)));
   for (const auto& [label, value] : {std::pair{"Заказчик"_w, &order.Customer},
                                      {"Объект"_w, &order.ObjectName},
                                      {"Адрес"_w, &order.Address},
@@ -233,7 +234,7 @@ void PrintMatList(const TMatList& list, const TDM* dm, const Options& options) {
     std::cout << json{{"Lines", lines}, {"Total", Total(list).ToText()}}.dump(2) << '\n';
     return;
   }
-  const char separator = ProcessFormats().DecimalSeparator;
+  const char separator = CommandFormats().DecimalSeparator;
   const std::size_t nameWidth = dm ? 32 : 0;
   std::cout << Row({{"Код"_w, 16},
                     {dm ? "Наименование"_w : std::string_view(), nameWidth},

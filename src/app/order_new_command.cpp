@@ -102,7 +102,7 @@ int RunNewOrder(const NewOrderOptions& options) {
     input.Currency = money.Currency;
     input.Currencies = money.Rates;
     try {
-      TCalculatedPosition calculated = CalculatePosition(*dm, input, nullptr);
+      TCalculatedPosition calculated = CalculatePosition(*dm, CommandFormats(), input, nullptr);
       calculated.Position->PosNo = Format("%.3d", static_cast<int>(i + 1));
       calculated.Position->PosName = Utf8ToCp1251(fs::path(options.positions[i]).stem().string());
       calculated.Position->Number = 1;
@@ -115,13 +115,13 @@ int RunNewOrder(const NewOrderOptions& options) {
   if (!order.SaveToFile(options.out, ui))
     return Refused("the order was not saved", ui);
   if (config) {
-    TOrderRegistry registry(*config, ui);
+    TOrderRegistry registry(*config, ui, CommandFormats());
     if (!registry.RegisterOrder(order, options.out, "", true))
       return Refused("the order was saved but not registered", ui);
   }
   PrintLine(std::cout,
-            Format("Заказ %s: позиций %d, сумма %.2n, с НДС %.2n"_w, order.OrderNo,
-                   static_cast<int>(order.Count()), order.GetCost(), order.GetTotalCost()));
+            FormatForUser("Заказ %s: позиций %d, сумма %.2n, с НДС %.2n"_w, order.OrderNo,
+                          static_cast<int>(order.Count()), order.GetCost(), order.GetTotalCost()));
   return 0;
 }
 

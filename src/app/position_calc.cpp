@@ -21,8 +21,8 @@ void ChooseCurrency(const TDM& dm, const TPositionInput& input, TCalculatedPosit
   }
 }
 
-TCalculatedPosition CalculatePosition(const TDM& dm, const TPositionInput& input,
-                                      TKitTrace* trace) {
+TCalculatedPosition CalculatePosition(const TDM& dm, const FormatSettings& formats,
+                                      const TPositionInput& input, TKitTrace* trace) {
   TCalculatedPosition result;
   ChooseCurrency(dm, input, result);
   result.Position = std::make_unique<TrxfConstruction>();
@@ -31,7 +31,7 @@ TCalculatedPosition CalculatePosition(const TDM& dm, const TPositionInput& input
   position.SetShape(input.Shape, input.Flugel1.DornType);
 
   const TSelectionContext selection{
-      dm, {}, input.DebugMode, input.OuterProfColor, input.InnerProfColor, trace};
+      dm, formats, {}, input.DebugMode, input.OuterProfColor, input.InnerProfColor, trace};
   const TFittingsEngine engine(selection);
   const TModelContext model{dm, {result.Currency, &result.Rates}, engine};
   position.ApplyFurn(model, input.FurnSys, input.ProfSys, input.FurnColor, input.FalzType,

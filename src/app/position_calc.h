@@ -20,8 +20,10 @@ struct TCalculatedPosition {
 // The currency and rates the input names, or the catalogue's first currency and its rates.
 void ChooseCurrency(const TDM& dm, const TPositionInput& input, TCalculatedPosition& result);
 
-// Raises the system's Error when the calculation fails; several articles qualifying take the
-// first in the documentation's order. trace, when given, receives the rows walked.
-TCalculatedPosition CalculatePosition(const TDM& dm, const TPositionInput& input, TKitTrace* trace);
+// Raises the system's Error, its numbers in formats, when the calculation fails; several articles
+// qualifying take the first in the documentation's order. trace, when given, receives the rows
+// walked.
+TCalculatedPosition CalculatePosition(const TDM& dm, const FormatSettings& formats,
+                                      const TPositionInput& input, TKitTrace* trace);
 
 }  // namespace rxf::app

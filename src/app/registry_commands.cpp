@@ -81,8 +81,9 @@ int List(TOrderRegistry& registry, const Options& options) {
     return 0;
   }
   for (const TRegistryRow& row : rows)
-    PrintLine(std::cout, Format("%-30s %s %-40s %15.2n %s"_w, row.No, FormatShortDate(row.RegDate),
-                                row.Customer, row.Cost, row.OrderFile));
+    PrintLine(std::cout, FormatForUser("%-30s %s %-40s %15.2n %s"_w, row.No,
+                                       FormatShortDate(CommandFormats(), row.RegDate), row.Customer,
+                                       row.Cost, row.OrderFile));
   return 0;
 }
 
@@ -95,7 +96,7 @@ std::optional<std::vector<std::string>> RegisteredNumbers(const TConfiguration& 
     BadInput("the registry of this configuration holds no orders yet");
     return std::nullopt;
   }
-  TOrderRegistry registry(config, ui);
+  TOrderRegistry registry(config, ui, CommandFormats());
   std::vector<std::string> numbers;
   for (const std::string& arg : args) {
     if (!IsCp1251Representable(arg) || !registry.Find(Utf8ToCp1251(arg))) {
@@ -121,11 +122,11 @@ int Run(Operation operation, const Options& options) {
         return BadInput("\"" + arg + "\" is not an order file");
       files.emplace_back(arg);
     }
-    TOrderRegistry registry(*config, ui);
+    TOrderRegistry registry(*config, ui, CommandFormats());
     return Finish(ui, registry.RegisterOrderFiles(files));
   }
   if (operation == Operation::List || operation == Operation::Clear) {
-    TOrderRegistry registry(*config, ui);
+    TOrderRegistry registry(*config, ui, CommandFormats());
     if (operation == Operation::List)
       return List(registry, options);
     return Finish(ui, registry.List(TRegistryIndex::Primary).empty() || registry.ClearRegistry());
@@ -133,13 +134,13 @@ int Run(Operation operation, const Options& options) {
   const auto numbers = RegisteredNumbers(*config, options.args, ui);
   if (!numbers)
     return kExitBadInput;
-  TOrderRegistry registry(*config, ui);
+  TOrderRegistry registry(*config, ui, CommandFormats());
   switch (operation) {
     case Operation::Refresh:
       return Finish(ui, registry.RefreshEntry(numbers->front()));
     case Operation::Delete: {
       UserStore store(UserStore::DefaultFile());
-      const TrxfSetup setup(*config, store, ui);
+      const TrxfSetup setup(*config, store, ui, CommandFormats());
       return Finish(ui, registry.DeleteEntries(*numbers, false, setup.MoveToRecycled));
     }
     default:

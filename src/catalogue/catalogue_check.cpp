@@ -115,7 +115,7 @@ class Checker {
         Add(table, row, std::string(column), std::string("значение не указано"_w));
       else if (!present.contains(value))
         Add(table, row, std::string(column),
-            Format(std::string("значение [%s] отсутствует в таблице %s"_w), value, target.Name()));
+            Format("значение [%s] отсутствует в таблице %s"_w, value, target.Name()));
     }
   }
 
@@ -199,9 +199,8 @@ class Checker {
     if (number >= 1 && number <= 255)
       return;
     Add(table, row, table.ColumnAt(column).Name(),
-        Format(vertex ? std::string("номер угла %d вне 1..255"_w)
-                      : std::string("номер стороны %d вне 1..255"_w),
-               number));
+        vertex ? Format("номер угла %d вне 1..255"_w, number)
+               : Format("номер стороны %d вне 1..255"_w, number));
   }
 
   // Range columns of articles without values: a query naming them can never match the row.
@@ -245,8 +244,7 @@ class Checker {
       for (RowIndex row = 0; row < table.RowCount(); ++row) {
         const auto found = counts.find(KeyText(table, row, columns));
         if (found->second > 1)
-          Add(table, row, Joined(key, ";"),
-              Format(std::string("ключ повторяется, строк: %d"_w), found->second));
+          Add(table, row, Joined(key, ";"), Format("ключ повторяется, строк: %d"_w, found->second));
         found->second = 0;  // one finding per key, at its first row
       }
     }
@@ -266,7 +264,7 @@ class Checker {
       const std::size_t length = table.Text(row, column).size();
       if (length > static_cast<std::size_t>(def.Size()))
         Add(table, row, def.Name(),
-            Format(std::string("длина текста %d больше размера столбца %d"_w), length, def.Size()));
+            Format("длина текста %d больше размера столбца %d"_w, length, def.Size()));
     }
   }
 
@@ -281,8 +279,7 @@ std::vector<CheckFinding> CheckCatalogue(const TDM& dm) {
 }
 
 std::string FindingText(const CheckFinding& finding) {
-  return Format(std::string("%s [%s] %s: %s"_w), finding.Table, finding.Key, finding.Column,
-                finding.Problem);
+  return Format("%s [%s] %s: %s"_w, finding.Table, finding.Key, finding.Column, finding.Problem);
 }
 
 }  // namespace rxf

@@ -21,14 +21,15 @@ CatalogueForm DetectCatalogueForm(const fs::path& path) {
   if (fs::is_regular_file(status))
     return CatalogueForm::SqliteFile;
   if (!fs::is_directory(status))
-    throw Error(Format(std::string("Каталог не найден: %s"_w), PathForMessage(path)));
+    throw Error(Format("Каталог не найден: %s"_w, PathForMessage(path)));
   if (HasFileWithExtension(path, ".csv"))
     return CatalogueForm::CsvFolder;
   if (HasFileWithExtension(path, ".db"))
     return CatalogueForm::ParadoxFolder;
-  throw Error(Format(std::string("В папке %s нет таблиц каталога: ни файлов CSV (*.csv), ни "
-                                 "таблиц Paradox (*.db)"_w),
-                     PathForMessage(path)));
+  throw Error(
+      Format("В папке %s нет таблиц каталога: ни файлов CSV (*.csv), ни "
+             "таблиц Paradox (*.db)"_w,
+             PathForMessage(path)));
 }
 
 std::unique_ptr<CatalogueReader> OpenCatalogueReader(const fs::path& path) {

@@ -25,8 +25,8 @@ std::string PathForMessage(const fs::path& path) {
 }
 
 [[noreturn]] void FailToList(const fs::path& folder, const std::error_code& error) {
-  throw Error(Format(std::string("Не удалось прочитать папку %s: %s"_w), PathForMessage(folder),
-                     error.message()));
+  throw Error(
+      Format("Не удалось прочитать папку %s: %s"_w, PathForMessage(folder), error.message()));
 }
 
 // The table's file in folder, letter case ignored; a name in the exact case wins.
@@ -68,8 +68,8 @@ class CsvTableFile {
     std::vector<SourceCell> cells;
     while (NextRecord()) {
       if (fields_.size() != names_.size())
-        throw Error(Format(std::string("Файл %s, строка %d: полей %d, а в заголовке %d"_w),
-                           fileName_, fields_.front().Line, fields_.size(), names_.size()));
+        throw Error(Format("Файл %s, строка %d: полей %d, а в заголовке %d"_w, fileName_,
+                           fields_.front().Line, fields_.size(), names_.size()));
       cells.clear();
       for (std::size_t column = 0; column < fields_.size(); ++column)
         cells.push_back(CellOf(column));
@@ -86,7 +86,7 @@ class CsvTableFile {
     try {
       return records_.Next(fields_);
     } catch (const Error& error) {
-      throw Error(Format(std::string("Файл %s, %s"_w), fileName_, error.what()));
+      throw Error(Format("Файл %s, %s"_w, fileName_, error.what()));
     }
   }
 
@@ -124,7 +124,7 @@ class CsvTableFile {
   Error LocatedError(int column, std::string_view reason) const {
     const std::string name =
         static_cast<std::size_t>(column) < names_.size() ? names_[column] : std::string();
-    return Error(Format(std::string("Файл %s, строка %d, столбец %d (%s): %s"_w), fileName_,
+    return Error(Format("Файл %s, строка %d, столбец %d (%s): %s"_w, fileName_,
                         fields_[column].Line, column + 1, name, reason));
   }
 
@@ -140,7 +140,7 @@ class CsvTableFile {
 CsvCatalogueReader::CsvCatalogueReader(fs::path folder) : folder_(std::move(folder)) {
   std::error_code error;
   if (!fs::is_directory(folder_, error))
-    throw Error(Format(std::string("Папка каталога не найдена: %s"_w), PathForMessage(folder_)));
+    throw Error(Format("Папка каталога не найдена: %s"_w, PathForMessage(folder_)));
 }
 
 void CsvCatalogueReader::ReadTable(TableBuilder& builder) {

@@ -52,8 +52,7 @@ void CsvRecords::ReadQuoted() {
   const int startLine = line_;
   for (++pos_;; ++pos_) {
     if (pos_ >= text_.size())
-      throw Error(Format(std::string("строка %d, столбец %d: не закрыта кавычка"_w), startLine,
-                         lines_.size()));
+      throw Error(Format("строка %d, столбец %d: не закрыта кавычка"_w, startLine, lines_.size()));
     const char c = text_[pos_];
     if (c == '"') {
       if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {
@@ -69,9 +68,8 @@ void CsvRecords::ReadQuoted() {
     buffer_ += c;
   }
   if (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd())
-    throw Error(
-        Format(std::string("строка %d, столбец %d: после закрывающей кавычки ожидается запятая"_w),
-               line_, lines_.size()));
+    throw Error(Format("строка %d, столбец %d: после закрывающей кавычки ожидается запятая"_w,
+                       line_, lines_.size()));
 }
 
 // LF, CR LF, or a CR that ends the text.

@@ -65,7 +65,7 @@ ExprValue RowRef::Value(std::string_view column) const {
 }
 
 std::string MissingColumnMessage(std::string_view table, std::string_view column) {
-  return Format(std::string("В таблице %s нет поля [%s]"_w), table, column);
+  return Format("В таблице %s нет поля [%s]"_w, table, column);
 }
 
 }  // namespace rxf

@@ -86,7 +86,7 @@ class ParadoxTableFile {
       Fail("не открывается как таблица Paradox"_w);
     const int codePage = doc_->px_head->px_doscodepage;
     if (codePage != kKeptCodePage && codePage != 0 && PX_set_targetencoding(doc_, "CP1251") < 0)
-      Fail(Format(std::string("кодовая страница %d не поддерживается"_w), codePage));
+      Fail(Format("кодовая страница %d не поддерживается"_w, codePage));
   }
   ParadoxTableFile(const ParadoxTableFile&) = delete;
   ParadoxTableFile& operator=(const ParadoxTableFile&) = delete;
@@ -98,7 +98,7 @@ class ParadoxTableFile {
     const int records = PX_get_num_records(doc_);
     for (record_ = 1; record_ <= records; ++record_) {
       if (!PX_get_record(doc_, record_ - 1, record.data()))
-        Fail(Format(std::string("запись %d не читается"_w), record_));
+        Fail(Format("запись %d не читается"_w, record_));
       for (std::size_t index = 0; index < slots_.size(); ++index)
         cells[index] = CellOf(index, record.data() + slots_[index].offset);
       try {
@@ -121,7 +121,7 @@ class ParadoxTableFile {
         slots_.push_back({&field, offset});
         names_.push_back(name);
       } else if (IsSchemaColumn(builder.Schema(), name)) {
-        Fail(Format(std::string("поле %s типа %d не читается"_w), name, field.px_ftype));
+        Fail(Format("поле %s типа %d не читается"_w, name, field.px_ftype));
       }
       offset += field.px_flen;
     }
@@ -216,8 +216,7 @@ class ParadoxTableFile {
   Error LocatedError(int column, std::string_view reason) const {
     const std::string name =
         static_cast<std::size_t>(column) < names_.size() ? names_[column] : std::string();
-    return Error(Format(std::string("Таблица %s, запись %d, поле %s: %s"_w), fileName_, record_,
-                        name, reason));
+    return Error(Format("Таблица %s, запись %d, поле %s: %s"_w, fileName_, record_, name, reason));
   }
 
   std::string fileName_;
@@ -235,7 +234,7 @@ class ParadoxTableFile {
 ParadoxCatalogueReader::ParadoxCatalogueReader(fs::path folder) : folder_(std::move(folder)) {
   std::error_code error;
   if (!fs::is_directory(folder_, error))
-    throw Error(Format(std::string("Папка каталога не найдена: %s"_w), PathForMessage(folder_)));
+    throw Error(Format("Папка каталога не найдена: %s"_w, PathForMessage(folder_)));
 }
 
 void ParadoxCatalogueReader::ReadTable(TableBuilder& builder) {

@@ -16,7 +16,7 @@ std::optional<RowRef> LocateEntry(const TableView& list, std::int32_t id) {
 
 // The entry, or Error(message with the ID) unless quiet.
 std::optional<RowRef> LocateOrRaise(const TableView& list, std::int32_t id, bool quiet,
-                                    std::string_view message) {
+                                    NeutralFormat message) {
   auto row = LocateEntry(list, id);
   if (!row && !quiet)
     throw Error(Format(message, id));

@@ -131,8 +131,8 @@ class SqlTableRows {
   Error LocatedError(int column, std::string_view reason) const {
     const std::string name =
         static_cast<std::size_t>(column) < names_.size() ? names_[column] : std::string();
-    return Error(Format(std::string("Файл %s, таблица %s, строка %d, столбец %d (%s): %s"_w),
-                        fileName_, tableName_, row_, column + 1, name, reason));
+    return Error(Format("Файл %s, таблица %s, строка %d, столбец %d (%s): %s"_w, fileName_,
+                        tableName_, row_, column + 1, name, reason));
   }
 
   std::string fileName_;
@@ -147,9 +147,10 @@ class SqlTableRows {
 std::string Utf8Text(const MemoryTable& table, RowIndex row, int column) {
   const std::string_view text = table.Text(row, column);
   if (text.find('\x98') != std::string_view::npos)
-    throw Error(Format(std::string("Таблица %s, строка %d, столбец %s: текст содержит байт 0x98, "
-                                   "который не обозначает никакого знака Windows-1251"_w),
-                       table.Name(), row + 1, table.ColumnAt(column).Name()));
+    throw Error(
+        Format("Таблица %s, строка %d, столбец %s: текст содержит байт 0x98, "
+               "который не обозначает никакого знака Windows-1251"_w,
+               table.Name(), row + 1, table.ColumnAt(column).Name()));
   return IsAscii(text) ? std::string(text) : Cp1251ToUtf8(text);
 }
 
@@ -173,8 +174,7 @@ std::string CreateTableSql(const MemoryTable& table) {
   for (int column = 0; column < table.ColumnCount(); ++column) {
     const Column& def = table.ColumnAt(column);
     if (def.Name().find('\x98') != std::string::npos)
-      throw Error(
-          Format(std::string("Таблица %s: имя столбца содержит байт 0x98"_w), table.Name()));
+      throw Error(Format("Таблица %s: имя столбца содержит байт 0x98"_w, table.Name()));
     sql += (column ? ", " : "") + QuoteSqlName(Cp1251ToUtf8(def.Name())) + " " +
            std::string(SqlType(def.Type()));
   }
@@ -193,17 +193,16 @@ std::string InsertSql(const MemoryTable& table) {
 SqliteCatalogueReader::SqliteCatalogueReader(const fs::path& file)
     : fileName_(PathForMessage(file)), db_(SqliteDb::OpenReadOnly(file)) {
   if (!StartsLikeSqlite(file))
-    throw Error(Format(std::string("Файл %s не является файлом каталога (базой данных SQLite)"_w),
-                       fileName_));
+    throw Error(Format("Файл %s не является файлом каталога (базой данных SQLite)"_w, fileName_));
   const auto version = FormatVersion(db_);
   if (!version)
-    throw Error(Format(
-        std::string("Файл %s не является файлом каталога: нет таблицы %s с версией формата"_w),
-        fileName_, kMetaTable));
+    throw Error(Format("Файл %s не является файлом каталога: нет таблицы %s с версией формата"_w,
+                       fileName_, kMetaTable));
   if (*version != std::to_string(kSqliteCatalogueVersion))
-    throw Error(Format(std::string("Файл каталога %s записан в формате версии %s, а программа "
-                                   "читает версию %d"_w),
-                       fileName_, Utf8ForMessage(*version), kSqliteCatalogueVersion));
+    throw Error(
+        Format("Файл каталога %s записан в формате версии %s, а программа "
+               "читает версию %d"_w,
+               fileName_, Utf8ForMessage(*version), kSqliteCatalogueVersion));
 }
 
 void SqliteCatalogueReader::ReadTable(TableBuilder& builder) {

@@ -59,7 +59,7 @@ SqliteDb SqliteDb::InMemory(std::string displayName) {
 
 void SqliteDb::Fail(std::string_view what) const {
   const char* reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
-  throw Error(Format(std::string("%s (%s): %s"_w), what, displayName_, Utf8ForMessage(reason)));
+  throw Error(Format("%s (%s): %s"_w, what, displayName_, Utf8ForMessage(reason)));
 }
 
 void SqliteDb::Execute(const std::string& sql) {

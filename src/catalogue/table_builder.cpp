@@ -90,7 +90,7 @@ std::string CellText(const SourceCell& cell) {
   return {};
 }
 
-[[noreturn]] void Reject(int sourceColumn, std::string_view format, const SourceCell& cell) {
+[[noreturn]] void Reject(int sourceColumn, NeutralFormat format, const SourceCell& cell) {
   throw CellError(sourceColumn, Format(format, CellText(cell)));
 }
 
@@ -177,7 +177,7 @@ void TableBuilder::SetSourceColumns(std::span<const std::string> names) {
       columns_.emplace_back(name, ColumnType::String, 0);
       sourceColumns_.push_back(source);
     } else if (sourceColumns_[index] >= 0) {
-      throw CellError(source, Format(std::string("Столбец [%s] повторяется"_w), name));
+      throw CellError(source, Format("Столбец [%s] повторяется"_w, name));
     } else {
       sourceColumns_[index] = source;
     }
@@ -186,10 +186,10 @@ void TableBuilder::SetSourceColumns(std::span<const std::string> names) {
 
 void TableBuilder::AddRow(std::span<const SourceCell> cells) {
   if (cells.size() != sourceCount_)
-    throw Error(Format(std::string("Таблица %s: в строке %d значений вместо %d"_w), schema_->Name,
-                       cells.size(), sourceCount_));
+    throw Error(Format("Таблица %s: в строке %d значений вместо %d"_w, schema_->Name, cells.size(),
+                       sourceCount_));
   if (rows_ == std::numeric_limits<RowIndex>::max())
-    throw Error(Format(std::string("Таблица %s: слишком много строк"_w), schema_->Name));
+    throw Error(Format("Таблица %s: слишком много строк"_w, schema_->Name));
   ++rows_;
   for (std::size_t index = 0; index < columns_.size(); ++index) {
     Column& column = columns_[index];

@@ -23,7 +23,7 @@ void ForEachFile(const fs::path& folder, Visit&& visit) {
       return;
   }
   if (error)
-    throw Error(Format(std::string("Не удалось прочитать папку %s: %s"_w), PathForMessage(folder),
+    throw Error(Format("Не удалось прочитать папку %s: %s"_w, PathForMessage(folder),
                        Utf8ForMessage(error.message())));
 }
 

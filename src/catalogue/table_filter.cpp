@@ -38,8 +38,8 @@ TableFilter::TableFilter(const MemoryTable& table, std::string_view text)
   expression_.BindIdentifiers([&table, text](std::string_view name) {
     const auto column = table.FindColumn(name);
     if (!column)
-      throw Error(Format(std::string("Ошибка в фильтре \"%s\": %s"_w), text,
-                         MissingColumnMessage(table.Name(), name)));
+      throw Error(
+          Format("Ошибка в фильтре \"%s\": %s"_w, text, MissingColumnMessage(table.Name(), name)));
     return *column;
   });
   candidates_ = PinnedRows(expression_.Root());

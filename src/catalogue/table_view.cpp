@@ -76,8 +76,8 @@ std::optional<RowRef> TableView::Locate(std::string_view columns,
                                         std::initializer_list<ExprValue> values) const {
   const std::vector<int> indexes = ResolveColumns(*table_, columns);
   if (indexes.size() != values.size())
-    throw Error(Format(std::string("Поиск в таблице %s по полям [%s]: %d значений вместо %d"_w),
-                       table_->Name(), columns, values.size(), indexes.size()));
+    throw Error(Format("Поиск в таблице %s по полям [%s]: %d значений вместо %d"_w, table_->Name(),
+                       columns, values.size(), indexes.size()));
   const std::span<const ExprValue> wanted(values.begin(), values.size());
   std::optional<std::span<const RowIndex>> candidates;
   for (std::size_t i = 0; i < indexes.size() && !candidates; ++i)

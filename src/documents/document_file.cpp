@@ -27,7 +27,7 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
-bool SaveDocumentFile(const fs::path& path, UiServices& ui, std::string_view errorBox,
+bool SaveDocumentFile(const fs::path& path, UiServices& ui, NeutralFormat errorBox,
                       const std::function<void(TSpecStream&)>& save) {
   try {
     TSpecStream stream(ui);
@@ -42,7 +42,7 @@ bool SaveDocumentFile(const fs::path& path, UiServices& ui, std::string_view err
   return false;
 }
 
-TLoadOutcome LoadDocumentStream(TSpecStream& stream, UiServices& ui, std::string_view errorBox,
+TLoadOutcome LoadDocumentStream(TSpecStream& stream, UiServices& ui, NeutralFormat errorBox,
                                 const std::function<TLoadOutcome(TSpecStream&)>& load) {
   try {
     return load(stream);
@@ -54,7 +54,7 @@ TLoadOutcome LoadDocumentStream(TSpecStream& stream, UiServices& ui, std::string
   return TLoadOutcome::Failed;
 }
 
-TLoadOutcome LoadDocumentFile(const fs::path& path, UiServices& ui, std::string_view errorBox,
+TLoadOutcome LoadDocumentFile(const fs::path& path, UiServices& ui, NeutralFormat errorBox,
                               const std::function<TLoadOutcome(TSpecStream&)>& load) {
   // Neither a text count (it would be negative) nor a tag (it is unknown) can be read from these.
   constexpr std::size_t kGuardSize = 16;
@@ -93,7 +93,7 @@ void TPartialSource::CheckTarget(const fs::path& target) const {
                PathForMessage(path_)));
 }
 
-TLoadOutcome TPartialSource::Load(const fs::path& path, UiServices& ui, std::string_view errorBox,
+TLoadOutcome TPartialSource::Load(const fs::path& path, UiServices& ui, NeutralFormat errorBox,
                                   const std::function<TLoadOutcome(TSpecStream&)>& load) {
   if (path.empty())
     return TLoadOutcome::Failed;
@@ -102,7 +102,7 @@ TLoadOutcome TPartialSource::Load(const fs::path& path, UiServices& ui, std::str
   return outcome;
 }
 
-bool TPartialSource::Save(const fs::path& path, UiServices& ui, std::string_view errorBox,
+bool TPartialSource::Save(const fs::path& path, UiServices& ui, NeutralFormat errorBox,
                           const std::function<void(TSpecStream&)>& save) {
   if (path.empty())
     return false;

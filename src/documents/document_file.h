@@ -9,6 +9,7 @@
 #include <functional>
 #include <string_view>
 
+#include "foundation/format.h"
 #include "foundation/spec_stream.h"
 #include "foundation/ui_services.h"
 
@@ -30,11 +31,11 @@ inline bool ReadWhole(TLoadOutcome outcome) {
 
 // Serialises with save, then replaces the file. Any failure shows Format(errorBox, reason) and
 // gives false; the previous file stays as it was.
-bool SaveDocumentFile(const std::filesystem::path& path, UiServices& ui, std::string_view errorBox,
+bool SaveDocumentFile(const std::filesystem::path& path, UiServices& ui, NeutralFormat errorBox,
                       const std::function<void(TSpecStream&)>& save);
 
 // Parses stream with load; an Error shows Format(errorBox, reason) and gives Failed.
-TLoadOutcome LoadDocumentStream(TSpecStream& stream, UiServices& ui, std::string_view errorBox,
+TLoadOutcome LoadDocumentStream(TSpecStream& stream, UiServices& ui, NeutralFormat errorBox,
                                 const std::function<TLoadOutcome(TSpecStream&)>& load);
 
 // Reads the whole file and parses it as LoadDocumentStream does. A file that ends inside its
@@ -42,7 +43,7 @@ TLoadOutcome LoadDocumentStream(TSpecStream& stream, UiServices& ui, std::string
 // followed by a guard that no slot can be read from, and a parse that reaches it fails. A file
 // that cannot be read raises Error.
 TLoadOutcome LoadDocumentFile(const std::filesystem::path& path, UiServices& ui,
-                              std::string_view errorBox,
+                              NeutralFormat errorBox,
                               const std::function<TLoadOutcome(TSpecStream&)>& load);
 
 // The file a partly read document came from.
@@ -50,11 +51,11 @@ class TPartialSource {
  public:
   // LoadDocumentFile, remembering the file when the document holds only part of it. An empty
   // name gives Failed without a message.
-  TLoadOutcome Load(const std::filesystem::path& path, UiServices& ui, std::string_view errorBox,
+  TLoadOutcome Load(const std::filesystem::path& path, UiServices& ui, NeutralFormat errorBox,
                     const std::function<TLoadOutcome(TSpecStream&)>& load);
   // SaveDocumentFile, refused for the remembered file; a save forgets it. An empty name gives
   // false without a message.
-  bool Save(const std::filesystem::path& path, UiServices& ui, std::string_view errorBox,
+  bool Save(const std::filesystem::path& path, UiServices& ui, NeutralFormat errorBox,
             const std::function<void(TSpecStream&)>& save);
   bool IsPartial() const { return !path_.empty(); }
 

@@ -26,12 +26,13 @@ std::string NotInRegistry(std::string_view orderNo) {
 // What deleting and archiving do differently.
 struct TOrderRegistry::Retirement {
   std::string_view question;
-  std::string_view missingFileWarning;
+  NeutralFormat missingFileWarning;
   std::string folder;  // empty: the files stay where they are
 };
 
-TOrderRegistry::TOrderRegistry(const TConfiguration& config, UiServices& ui)
-    : config_(config), ui_(ui), table_(DiskPath(config.RegistryDir)) {}
+TOrderRegistry::TOrderRegistry(const TConfiguration& config, UiServices& ui,
+                               const FormatSettings& formats)
+    : config_(config), ui_(ui), formats_(formats), table_(DiskPath(config.RegistryDir)) {}
 
 fs::path TOrderRegistry::OrderFilePath(std::string_view orderFile) const {
   return ExpandStoredPath(DiskPath(config_.OrdersDir), orderFile);
@@ -61,7 +62,7 @@ bool TOrderRegistry::CheckOrderNo(const TrxfOrder& order, bool isNewDocument) {
   if (row) {
     ui_.ShowError(
         Format("Заказ с номером %s был зарегистрирован %s!\r\nУкажите другой номер заказа."_w,
-               order.OrderNo, FormatShortDate(row->RegDate)));
+               order.OrderNo, FormatShortDate(formats_, row->RegDate)));
     return false;
   }
   return true;

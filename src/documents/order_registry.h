@@ -16,6 +16,7 @@
 
 #include "documents/order_list_table.h"
 #include "foundation/configuration.h"
+#include "foundation/format.h"
 #include "foundation/ui_services.h"
 
 namespace rxf {
@@ -26,8 +27,9 @@ class TOrderRegistry {
  public:
   // Opens the registry of the configuration (RegistryDir), creating it when missing; order files
   // are stored relative to OrdersDir, and retired into RecycledDir and ArchiveDir. Raises Error
-  // "Ошибка открытия файла [...]..." when the database cannot be opened.
-  TOrderRegistry(const TConfiguration& config, UiServices& ui);
+  // "Ошибка открытия файла [...]..." when the database cannot be opened. Dates in messages are
+  // shown in formats.
+  TOrderRegistry(const TConfiguration& config, UiServices& ui, const FormatSettings& formats);
 
   std::optional<TRegistryRow> Find(std::string_view orderNo) { return table_.Find(orderNo); }
   std::vector<TRegistryRow> List(TRegistryIndex index) { return table_.List(index); }
@@ -62,6 +64,7 @@ class TOrderRegistry {
 
   TConfiguration config_;
   UiServices& ui_;
+  FormatSettings formats_;
   TOrderListTable table_;
 };
 

@@ -151,7 +151,7 @@ class Parser {
       return ParseNumber();
     if (IsIdentifierStart(c))
       return ParseIdentifierOrCall();
-    Fail(Format(std::string("недопустимый символ \"%s\""_w), std::string(1, c)));
+    Fail(Format("недопустимый символ \"%s\""_w, std::string(1, c)));
   }
 
   std::unique_ptr<ExprNode> ParseText() {
@@ -234,12 +234,12 @@ class Parser {
 
   void Expect(char symbol) {
     if (!AcceptSymbol(symbol))
-      Fail(Format(std::string("ожидается \"%s\""_w), std::string(1, symbol)));
+      Fail(Format("ожидается \"%s\""_w, std::string(1, symbol)));
   }
 
   [[noreturn]] void Fail(std::string_view reason) const {
-    throw Error(Format(std::string("Ошибка в выражении \"%s\": %s (позиция %d)"_w),
-                       std::string(text_), std::string(reason), pos_ + 1));
+    throw Error(Format("Ошибка в выражении \"%s\": %s (позиция %d)"_w, std::string(text_),
+                       std::string(reason), pos_ + 1));
   }
 
   std::string_view text_;
@@ -302,7 +302,7 @@ class Evaluator {
     const auto& text = std::get<std::string>(value);
     if (const auto number = TextAsNumber(text))
       return *number;
-    Fail(Format(std::string("\"%s\" не является числом"_w), text));
+    Fail(Format("\"%s\" не является числом"_w, text));
   }
 
   static bool Condition(const ExprValue& value) {
@@ -314,7 +314,7 @@ class Evaluator {
   }
 
   [[noreturn]] void Fail(std::string_view reason) const {
-    throw Error(Format(std::string("Ошибка вычисления выражения \"%s\": %s"_w), expression_.Text(),
+    throw Error(Format("Ошибка вычисления выражения \"%s\": %s"_w, expression_.Text(),
                        std::string(reason)));
   }
 
@@ -398,7 +398,7 @@ class Evaluator {
 }  // namespace
 
 ExprValue ExprResolver::Call(std::string_view name, std::span<const ExprValue>) const {
-  throw Error(Format(std::string("Неизвестная функция \"%s\""_w), std::string(name)));
+  throw Error(Format("Неизвестная функция \"%s\""_w, std::string(name)));
 }
 
 Expression Expression::Parse(std::string_view text) {

@@ -11,11 +11,6 @@ namespace rxf {
 
 namespace {
 
-FormatSettings& MutableProcessFormats() {
-  static FormatSettings settings = InvariantFormats();
-  return settings;
-}
-
 // A non-negative decimal number: digits with the decimal point after `integer_digits` of them
 // (which may be negative or beyond the digits: zeros fill in).
 struct Decimal {
@@ -224,14 +219,6 @@ FormatSettings DesktopFormats() {
   return settings;
 }
 
-const FormatSettings& ProcessFormats() {
-  return MutableProcessFormats();
-}
-
-void SetProcessFormats(const FormatSettings& settings) {
-  MutableProcessFormats() = settings;
-}
-
 std::string FormatWith(const FormatSettings& settings, std::string_view format,
                        std::initializer_list<FormatArg> args) {
   std::string out;
@@ -255,13 +242,17 @@ std::string FormatWith(const FormatSettings& settings, std::string_view format,
   return out;
 }
 
-std::string FormatMoney(Money amount) {
-  const FormatSettings& settings = ProcessFormats();
+std::string FormatNeutral(std::string_view format, std::initializer_list<FormatArg> args) {
+  static const FormatSettings invariant = InvariantFormats();
+  return FormatWith(invariant, format, args);
+}
+
+std::string FormatMoney(const FormatSettings& settings, Money amount) {
   return MoneyText(DecimalOf(amount), settings.CurrencyDecimals, settings);
 }
 
-std::string FormatShortDate(TDateTime value) {
-  return FormatDate(ProcessFormats().ShortDateFormat, value);
+std::string FormatShortDate(const FormatSettings& settings, TDateTime value) {
+  return FormatDate(settings.ShortDateFormat, value);
 }
 
 }  // namespace rxf

@@ -1,4 +1,6 @@
-// printf-style formatting of user messages under the process-wide formats.
+// printf-style formatting of user messages under a given set of formats. There are no
+// process-wide formats: whoever formats numbers, money or dates passes the formats it shows them
+// in (a document window its own currency, a worker thread its context's).
 // Directives: %% and %[-][width][.precision]type with the types
 //   s text, d decimal integer (precision = least digits), x/X hexadecimal (upper case),
 //   f fixed (default 2 decimals), n fixed with thousands separators, m money.
@@ -28,13 +30,10 @@ struct FormatSettings {
   int CurrencyDecimals = 2;
 };
 
-// "." and no grouping: the C locale's numbers. The default process-wide formats.
+// "." and no grouping: the C locale's numbers; texts that other programs read back.
 FormatSettings InvariantFormats();
 // Decimal comma and blank thousands separator: what the desktop and the command line set.
 FormatSettings DesktopFormats();
-
-const FormatSettings& ProcessFormats();
-void SetProcessFormats(const FormatSettings& settings);
 
 class FormatArg {
  public:
@@ -58,15 +57,48 @@ class FormatArg {
 std::string FormatWith(const FormatSettings& settings, std::string_view format,
                        std::initializer_list<FormatArg> args);
 
+// Whether the directives of a format text read no formats: only %s, %d, %x and %%.
+constexpr bool IsNeutralFormat(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size(); ++pos) {
+    if (text[pos] != '%')
+      continue;
+    ++pos;
+    while (pos < text.size() &&
+           (text[pos] == '-' || text[pos] == '.' || (text[pos] >= '0' && text[pos] <= '9')))
+      ++pos;
+    if (pos < text.size() && std::string_view("%sSdDxX").find(text[pos]) == std::string_view::npos)
+      return false;
+  }
+  return true;
+}
+
+// A format text checked when compiled to read no formats: a text that shows numbers, money or
+// dates must name its formats through FormatWith.
+class NeutralFormat {
+ public:
+  consteval NeutralFormat(std::string_view text) : text_(text) {
+    if (!IsNeutralFormat(text))
+      throw "this format text shows numbers, money or dates: use FormatWith";
+  }
+  consteval NeutralFormat(const char* text) : NeutralFormat(std::string_view(text)) {}
+  std::string_view Text() const { return text_; }
+
+ private:
+  std::string_view text_;
+};
+
+// Formats a text whose result is the same under any formats.
+std::string FormatNeutral(std::string_view format, std::initializer_list<FormatArg> args);
+
 template <typename... Args>
-std::string Format(std::string_view format, const Args&... args) {
-  return FormatWith(ProcessFormats(), format, {FormatArg(args)...});
+std::string Format(NeutralFormat format, const Args&... args) {
+  return FormatNeutral(format.Text(), {FormatArg(args)...});
 }
 
 // The money format: amount with the currency decimals and thousands separators, a blank and
 // the currency symbol.
-std::string FormatMoney(Money amount);
+std::string FormatMoney(const FormatSettings& settings, Money amount);
 // The date in the short date format ("dd.mm.yyyy").
-std::string FormatShortDate(TDateTime value);
+std::string FormatShortDate(const FormatSettings& settings, TDateTime value);
 
 }  // namespace rxf

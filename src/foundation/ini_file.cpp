@@ -133,11 +133,10 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defa
   return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-double IniFile::ReadFloat(std::string_view section, std::string_view key,
-                          double defaultValue) const {
+double IniFile::ReadFloat(std::string_view section, std::string_view key, double defaultValue,
+                          char decimalSeparator) const {
   const auto value = ReadValue(section, key);
-  const auto number =
-      value ? ParseDecimal(*value, ProcessFormats().DecimalSeparator) : std::nullopt;
+  const auto number = value ? ParseDecimal(*value, decimalSeparator) : std::nullopt;
   return number.value_or(defaultValue);
 }
 
@@ -171,8 +170,9 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
   WriteString(section, key, value ? "1" : "0");
 }
 
-void IniFile::WriteFloat(std::string_view section, std::string_view key, float value) {
-  WriteString(section, key, FormatSingle(value, ProcessFormats().DecimalSeparator));
+void IniFile::WriteFloat(std::string_view section, std::string_view key, float value,
+                         char decimalSeparator) {
+  WriteString(section, key, FormatSingle(value, decimalSeparator));
 }
 
 void IniFile::InsertLine(std::size_t index, std::string text) {

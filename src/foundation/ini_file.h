@@ -29,14 +29,17 @@ class IniFile {
   std::int32_t ReadInteger(std::string_view section, std::string_view key,
                            std::int32_t defaultValue) const;
   bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
-  double ReadFloat(std::string_view section, std::string_view key, double defaultValue) const;
+  // Decimals are written and read with the decimal separator of the formats in use.
+  double ReadFloat(std::string_view section, std::string_view key, double defaultValue,
+                   char decimalSeparator) const;
 
   // A line break in value is written as a blank: it would otherwise start a line of its own and
   // so change another entry of the file.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
   void WriteBool(std::string_view section, std::string_view key, bool value);
-  void WriteFloat(std::string_view section, std::string_view key, float value);
+  void WriteFloat(std::string_view section, std::string_view key, float value,
+                  char decimalSeparator);
 
   std::string Content() const;
 

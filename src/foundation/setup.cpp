@@ -58,14 +58,15 @@ bool FitsSingle(double value) {
   return std::abs(value) <= std::numeric_limits<float>::max();
 }
 
-float ReadSingle(const IniFile& ini, std::string_view section, std::string_view key) {
-  const double value = ini.ReadFloat(section, key, 0);
+float ReadSingle(const IniFile& ini, std::string_view section, std::string_view key,
+                 char decimalSeparator) {
+  const double value = ini.ReadFloat(section, key, 0, decimalSeparator);
   return FitsSingle(value) ? static_cast<float>(value) : 0.0f;
 }
 
-float ReadTaxRate(const IniFile& ini) {
+float ReadTaxRate(const IniFile& ini, char decimalSeparator) {
   const std::string text = RemoveBlanks(ini.ReadString(kTax, "NDSTax", "18"));
-  const auto rate = ParseDecimal(text, ProcessFormats().DecimalSeparator);
+  const auto rate = ParseDecimal(text, decimalSeparator);
   if (!rate || !FitsSingle(*rate))
     throw Error(Format(
         "Ставка НДС «%s» (ключ NDSTax раздела Tax файла настроек) не является числом"_w, text));
@@ -89,8 +90,12 @@ void CreateDocumentFolders(const TConfiguration& config) {
 
 }  // namespace
 
-TrxfSetup::TrxfSetup(const TConfiguration& config, UserStore& store, UiServices& ui)
-    : iniFileName_(config.IniFileName), store_(store), ui_(ui) {
+TrxfSetup::TrxfSetup(const TConfiguration& config, UserStore& store, UiServices& ui,
+                     const FormatSettings& formats)
+    : iniFileName_(config.IniFileName),
+      store_(store),
+      ui_(ui),
+      decimalSeparator_(formats.DecimalSeparator) {
   Loaded = Load(config);
 }
 
@@ -110,7 +115,7 @@ void TrxfSetup::LoadIni() {
   for (const auto& [key, field] : kFirmEntries)
     this->*field = ini.ReadString(kFirm, key, "");
   CurCurrency = ini.ReadInteger(kMoney, "CurCurrency", 0);
-  NDSTax = ReadTaxRate(ini);
+  NDSTax = ReadTaxRate(ini, decimalSeparator_);
   TotalNDS = ini.ReadBool(kTax, "TotalNDS", true);
   ShowIncludingNDS = ini.ReadBool(kTax, "ShowIncludingNDS", true);
   PriceGrpNo = ini.ReadInteger(kTax, "PriceGrpNo", 0);
@@ -130,8 +135,8 @@ void TrxfSetup::LoadIni() {
   DefDornType = ini.ReadInteger(kDefaults, "DefDornType", 0);
   DefStulpFalzType = ini.ReadInteger(kDefaults, "DefStulpFalzType", 0);
   DefFlugelType = ini.ReadInteger(kDefaults, "DefFlugelType", 0);
-  DefProfWidth = ReadSingle(ini, kDefaults, "DefProfWidth");
-  DefProfThickness = ReadSingle(ini, kDefaults, "DefProfThickness");
+  DefProfWidth = ReadSingle(ini, kDefaults, "DefProfWidth", decimalSeparator_);
+  DefProfThickness = ReadSingle(ini, kDefaults, "DefProfThickness", decimalSeparator_);
   ReportLogo = ini.ReadString(kReport, "Logo", "");
   UserDefineHeight = ini.ReadBool(kDefaults, "UserDefineHeight", true);
   ftpHost = ini.ReadString(kFtp, "ftpHost", "");
@@ -206,10 +211,10 @@ void TrxfSetup::SaveIni() {
     ini.WriteInteger(kDefaults, "DefStulpFalzType", DefStulpFalzType);
     ini.WriteInteger(kDefaults, "DefFlugelType", DefFlugelType);
     ini.WriteInteger(kDefaults, "DefDornType", DefDornType);
-    ini.WriteFloat(kDefaults, "DefProfWidth", DefProfWidth);
-    ini.WriteFloat(kDefaults, "DefProfThickness", DefProfThickness);
+    ini.WriteFloat(kDefaults, "DefProfWidth", DefProfWidth, decimalSeparator_);
+    ini.WriteFloat(kDefaults, "DefProfThickness", DefProfThickness, decimalSeparator_);
     ini.WriteInteger(kMoney, "CurCurrency", CurCurrency);
-    ini.WriteFloat(kTax, "NDSTax", NDSTax);
+    ini.WriteFloat(kTax, "NDSTax", NDSTax, decimalSeparator_);
     for (const auto& [key, field] : kFirmEntries)
       ini.WriteString(kFirm, key, this->*field);
     ini.WriteString(kFtp, "ftpHost", ftpHost);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "foundation/configuration.h"
+#include "foundation/format.h"
 #include "foundation/ui_services.h"
 #include "foundation/user_store.h"
 
@@ -33,7 +34,9 @@ class TrxfSetup {
   // the missing document folders. An "NDSTax" entry that is not a number raises Error and stops
   // the creation; a store that cannot be read is reported through ui and leaves the window
   // states and switches not yet read at zero.
-  TrxfSetup(const TConfiguration& config, UserStore& store, UiServices& ui);
+  // Decimals of the settings file are read and written with the decimal separator of formats.
+  TrxfSetup(const TConfiguration& config, UserStore& store, UiServices& ui,
+            const FormatSettings& formats);
 
   // The per-user values, then the settings file (only the entries it owns; the others stay as the
   // file has them). A store that cannot be written is reported through ui and the file is still
@@ -111,6 +114,7 @@ class TrxfSetup {
   std::string iniFileName_;
   UserStore& store_;
   UiServices& ui_;
+  char decimalSeparator_;
 };
 
 }  // namespace rxf

@@ -24,7 +24,7 @@ void DeletePreviousTempFolder(TRunContext& run) {
 
 bool CreateSetup(TRunContext& run) {
   try {
-    run.Setup = std::make_unique<TrxfSetup>(run.Config, run.Store, run.Ui);
+    run.Setup = std::make_unique<TrxfSetup>(run.Config, run.Store, run.Ui, run.Formats);
     return true;
   } catch (const Error& e) {
     run.Ui.ShowError(e.what());

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "foundation/configuration.h"
+#include "foundation/format.h"
 #include "foundation/setup.h"
 #include "foundation/ui_services.h"
 #include "foundation/user_store.h"
@@ -43,7 +44,6 @@ class TApplicationParts {
   virtual void SetTitle(std::string_view title) = 0;
   virtual void CreateReportModule() = 0;
   virtual void CreateCatalogModule() = 0;
-  // Its creation also sets the process-wide formats.
   virtual void CreateMainWindow() = 0;
   // The holder of the report engine's export filters.
   virtual void CreateExportFilters() = 0;
@@ -58,11 +58,13 @@ class TApplicationParts {
   virtual void DestroyParts() = 0;
 };
 
-// What a run owns and the rest of the system reads: the configuration, fixed once resolved, and
-// the settings while the run is up.
+// What a run owns and the rest of the system reads: the formats numbers and dates are shown in
+// (fixed at start; a document window passes its own currency on to what it runs), the
+// configuration, fixed once resolved, and the settings while the run is up.
 struct TRunContext {
   UserStore& Store;
   UiServices& Ui;
+  const FormatSettings Formats;
   TConfiguration Config;
   std::unique_ptr<TrxfSetup> Setup;
 };

@@ -30,7 +30,7 @@ TShapeParams InTenths(const TShapeParams& mm) {
 
 // Runs a step and turns its failure into the message of the operation.
 template <typename Step>
-void WithMessage(std::string_view message, Step&& step) {
+void WithMessage(NeutralFormat message, Step&& step) {
   try {
     step();
   } catch (const Error& e) {

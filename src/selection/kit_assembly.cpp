@@ -23,12 +23,14 @@ namespace rxf {
 
 namespace {
 
-// Messages of the kit walk; K4 to K15 name the kit and the item.
-constexpr std::string_view kK1 = "Комплект фурнитуры [%s] не найден в документации!"_w;
-constexpr std::string_view kK2 = "Не допускается установка комплекта [%s] на T-образную створку!"_w;
-constexpr std::string_view kK3 =
+// Messages of the kit walk. Those about a composition row name the kit and the item; a condition
+// or principle message is its prefix followed by the tail that says which measure is wrong.
+constexpr std::string_view kKitNotFound = "Комплект фурнитуры [%s] не найден в документации!"_w;
+constexpr std::string_view kKitNotForTSash =
+    "Не допускается установка комплекта [%s] на T-образную створку!"_w;
+constexpr std::string_view kKitHasEmptyItem =
     "В БД наборов фурнитуры в комплекте\r\n[%s] содержится пустой элемент!"_w;
-constexpr std::string_view kK4 =
+constexpr std::string_view kAdjacentKitMissing =
     "В БД наборов фурнитуры в комплекте [%s]\r\nсодержится элемент фурнитуры [%s],\r\nдля "
     "которого определена ссылка на артикул смежной штульповой створки.\r\nКомплект для смежной "
     "створки еще не определен. Установите сначала комплект на соседнюю створку!"_w;
@@ -38,39 +40,39 @@ constexpr std::string_view kConditionPrefix =
 constexpr std::string_view kPrinciplePrefix =
     "В БД наборов фурнитуры в комплекте [%s]\r\nсодержится элемент фурнитуры [%s],\r\nкоторый "
     "использует принцип расчета, зависящий от\r\n"_w;
-constexpr std::string_view kK5 =
+constexpr std::string_view kBadLengthSide1 =
     "длины стороны, на которую он устанавливается.\r\nНомер 1-ой расчетной стороны в условиях "
     "определен неверно!"_w;
-constexpr std::string_view kK6 =
+constexpr std::string_view kBadLengthSide2 =
     "длины стороны, на которую он устанавливается.\r\nНомер 2-ой расчетной стороны в условиях "
     "определен неверно!"_w;
-constexpr std::string_view kK7 =
+constexpr std::string_view kBadRadiusSide1 =
     "радиуса стороны, на которую он устанавливается.\r\nНомер 1-ой расчетной стороны в условиях "
     "определен неверно!"_w;
-constexpr std::string_view kK8 =
+constexpr std::string_view kBadRadiusSide2 =
     "радиуса стороны, на которую он устанавливается.\r\nНомер 2-ой расчетной стороны в условиях "
     "определен неверно!"_w;
-constexpr std::string_view kK9 =
+constexpr std::string_view kBadConditionAngle =
     "параметров угла, на который он устанавливается.\r\nНомер расчетного угла в условиях "
     "определен неверно!"_w;
-constexpr std::string_view kK10 =
+constexpr std::string_view kBadAdjacentSide =
     "длины стороны смежной створки.\r\nНомер стороны смежной створки в условиях определен "
     "неверно!"_w;
-constexpr std::string_view kK11 =
+constexpr std::string_view kNoAdjacentSash =
     "длины стороны смежной створки.\r\nСмежная створка не установлена. Установите сначала "
     "створку."_w;
-constexpr std::string_view kK12 =
+constexpr std::string_view kBadMeasureSide1 =
     "параметров стороны, на которую он устанавливается.\r\nНомер 1-ой расчетной стороны "
     "определен неверно!"_w;
-constexpr std::string_view kK13 =
+constexpr std::string_view kBadMeasureSide2 =
     "параметров стороны, на которую он устанавливается.\r\nНомер 2-ой расчетной стороны "
     "определен неверно!"_w;
-constexpr std::string_view kK14 =
+constexpr std::string_view kBadMeasureAngle =
     "угла, на котором он устанавливается.\r\nНомер расчетного угла определен неверно!"_w;
-constexpr std::string_view kK15 =
+constexpr std::string_view kZeroScaleStep =
     "В БД наборов фурнитуры в комплекте [%s]\r\nсодержится элемент фурнитуры [%s],\r\nимеющий "
     "масштабирование и шаг равный нулю!"_w;
-constexpr std::string_view kK16 =
+constexpr std::string_view kCutLengthTooShort =
     "В БД наборов фурнитуры в комплекте [%s]\r\nсодержится элемент фурнитуры [%s],\r\nимеющий "
     "недопустимое расчетное значение длины %.1f (Мин. допустимая длина = %d)!\r\n(Одна из "
     "возможных причин - установлена недопустимая высота ручки при расчете тяги)"_w;
@@ -124,10 +126,10 @@ class KitWalk {
   void Run() {
     const auto kit = FindComp(dm_, kitId_);
     if (!kit)
-      throw Error(Format(kK1, kitId_));
+      throw Error(Format(kKitNotFound, kitId_));
     kitName_ = kit->Text("Name");
     if (run_.Params.OpenType == kTSashOpenType && kit->Integer("TFlugelAvailable") == 0)
-      throw Error(Format(kK2, kitId_));
+      throw Error(Format(kKitNotForTSash, kitId_));
     const MemoryTable& table = dm_.T_FrnSet().Table();
     for (const RowIndex index : dm_.T_FrnSet().Query("ID = " + QuotedText(kitId_)))
       WalkRow(RowRef(table, index));
@@ -138,7 +140,7 @@ class KitWalk {
     item_ = row.Text("Item");
     itemName_ = ItemName();
     if (item_.empty())
-      throw Error(Format(kK3, kitName_));
+      throw Error(Format(kKitHasEmptyItem, kitName_));
     const Skip skip = SkipReason(row);
     if (skip) {
       Trace(row, false, *skip);
@@ -153,7 +155,8 @@ class KitWalk {
   }
 
   [[noreturn]] void Fail(std::string_view prefix, std::string_view tail) const {
-    throw Error(Format(std::string(prefix) + std::string(tail), kitName_, itemName_));
+    throw Error(FormatWith(run_.Context.Formats, std::string(prefix) + std::string(tail),
+                           {kitName_, itemName_}));
   }
 
   const TrxfLine& CheckedSide(const TrxfFlugel& flugel, std::int64_t number,
@@ -206,7 +209,9 @@ class KitWalk {
                   row.Integer(n));
   }
 
-  // Tests 2 to 14 of a row; raises where the documentation is inconsistent.
+  // The installation conditions of a row, in the order the catalogue's makers rely on: properties,
+  // adjacent article, rebate sizes, side lengths, handle height, radii, angle, mullion type,
+  // adjacent sash. Raises where the documentation is inconsistent.
   Skip SkipReason(const RowRef& row) const {
     const TrxfFurnComp& kit = run_.Kit;
     const auto propKey = static_cast<std::int32_t>(row.Integer("PropKey"));
@@ -222,17 +227,17 @@ class KitWalk {
       return Reason("FFHMax %d < FFH %d", row.Integer("FFHMax"), run_.FFH);
     if (row.Integer("FFHMin") > run_.FFH)
       return Reason("FFHMin %d > FFH %d", row.Integer("FFHMin"), run_.FFH);
-    if (Skip skip =
-            SideLength(row, run_.Flugel, kConditionPrefix, "FFL1No", "FFL1Min", "FFL1Max", kK5))
+    if (Skip skip = SideLength(row, run_.Flugel, kConditionPrefix, "FFL1No", "FFL1Min", "FFL1Max",
+                               kBadLengthSide1))
       return skip;
-    if (Skip skip =
-            SideLength(row, run_.Flugel, kConditionPrefix, "FFL2No", "FFL2Min", "FFL2Max", kK6))
+    if (Skip skip = SideLength(row, run_.Flugel, kConditionPrefix, "FFL2No", "FFL2Min", "FFL2Max",
+                               kBadLengthSide2))
       return skip;
     if (Skip skip = UserHandle(row))
       return skip;
-    if (Skip skip = SideRadius(row, "FFR1No", "FFR1Min", "FFR1Max", "FFR1Type", kK7))
+    if (Skip skip = SideRadius(row, "FFR1No", "FFR1Min", "FFR1Max", "FFR1Type", kBadRadiusSide1))
       return skip;
-    if (Skip skip = SideRadius(row, "FFR2No", "FFR2Min", "FFR2Max", "FFR2Type", kK8))
+    if (Skip skip = SideRadius(row, "FFR2No", "FFR2Min", "FFR2Max", "FFR2Type", kBadRadiusSide2))
       return skip;
     if (Skip skip = VertexAngleRange(row))
       return skip;
@@ -250,7 +255,7 @@ class KitWalk {
       return std::nullopt;
     const TrxfFlugel* adjacent = run_.Adjacent;
     if (!adjacent || !adjacent->FurnComp)
-      Fail(kK4, "");
+      Fail(kAdjacentKitMissing, "");
     if (adjacent->FurnComp->FindArticle(article) >= 0)
       return std::nullopt;
     return Reason("UseIfArt %s is not on the adjacent sash", article);
@@ -266,7 +271,7 @@ class KitWalk {
     if (!Active(row, "FFAMin", "FFAMax"))
       return std::nullopt;
     const std::int64_t vertex = row.Integer("FFANo");
-    CheckedSide(run_.Flugel, vertex, kConditionPrefix, kK9);
+    CheckedSide(run_.Flugel, vertex, kConditionPrefix, kBadConditionAngle);
     return OutOfRange(row, "FFAMin", "FFAMax", "angle",
                       run_.Flugel.GetAngle(static_cast<std::size_t>(vertex - 1)));
   }
@@ -276,8 +281,8 @@ class KitWalk {
     if (!Active(row, min, max))
       return std::nullopt;
     if (!run_.Adjacent)
-      Fail(kConditionPrefix, kK11);
-    return SideLength(row, *run_.Adjacent, kConditionPrefix, n, min, max, kK10);
+      Fail(kConditionPrefix, kNoAdjacentSash);
+    return SideLength(row, *run_.Adjacent, kConditionPrefix, n, min, max, kBadAdjacentSide);
   }
 
   struct Measures {
@@ -288,13 +293,13 @@ class KitWalk {
     Measures m;
     if (UsesSide1(condition)) {
       const TrxfLine& side =
-          CheckedSide(run_.Flugel, row.Integer("Side1No"), kPrinciplePrefix, kK12);
+          CheckedSide(run_.Flugel, row.Integer("Side1No"), kPrinciplePrefix, kBadMeasureSide1);
       m.Length1 = side.Length();
       m.Radius1 = WholeMM(side.Radius);
     }
     if (UsesSide2(condition)) {
       const TrxfLine& side =
-          CheckedSide(run_.Flugel, row.Integer("Side2No"), kPrinciplePrefix, kK13);
+          CheckedSide(run_.Flugel, row.Integer("Side2No"), kPrinciplePrefix, kBadMeasureSide2);
       m.Length2 = side.Length();
       m.Radius2 = WholeMM(side.Radius);
     }
@@ -302,7 +307,7 @@ class KitWalk {
       m.Handle = handleHeight_;
     if (UsesAngle(condition)) {
       const std::int64_t vertex = row.Integer("AngleNo");
-      CheckedSide(run_.Flugel, vertex, kPrinciplePrefix, kK14);
+      CheckedSide(run_.Flugel, vertex, kPrinciplePrefix, kBadMeasureAngle);
       m.Angle = run_.Flugel.GetAngle(static_cast<std::size_t>(vertex - 1));
     }
     return m;
@@ -320,10 +325,12 @@ class KitWalk {
         value = run_.FFH;
         break;
       case 3:
-        value = CheckedSide(run_.Flugel, row.Integer("Side1No"), kPrinciplePrefix, kK12).Length();
+        value = CheckedSide(run_.Flugel, row.Integer("Side1No"), kPrinciplePrefix, kBadMeasureSide1)
+                    .Length();
         break;
       case 4:
-        value = CheckedSide(run_.Flugel, row.Integer("Side2No"), kPrinciplePrefix, kK13).Length();
+        value = CheckedSide(run_.Flugel, row.Integer("Side2No"), kPrinciplePrefix, kBadMeasureSide2)
+                    .Length();
         break;
       default:
         return static_cast<std::int32_t>(number);
@@ -335,7 +342,7 @@ class KitWalk {
     const std::int64_t step = row.Integer("ScaleStep");
     const std::int64_t start = row.Integer("ScaleStart");
     if (step < 1)
-      throw Error(Format(kK15, kitName_, itemName_));
+      throw Error(Format(kZeroScaleStep, kitName_, itemName_));
     if (value < static_cast<double>(start))
       return static_cast<std::int32_t>(number);
     const std::int64_t over = RoundHalfAway(value - static_cast<double>(start));
@@ -349,11 +356,13 @@ class KitWalk {
     const auto length = static_cast<float>(run_.Flugel.CalcLength(formula));
     const std::int64_t minLength = row.Integer("MinLen");
     if (static_cast<double>(minLength) > length)
-      throw Error(Format(kK16, kitName_, itemName_, static_cast<double>(length), minLength));
+      throw Error(FormatWith(run_.Context.Formats, kCutLengthTooShort,
+                             {kitName_, itemName_, static_cast<double>(length), minLength}));
     return length;
   }
 
-  // Steps 15 to 21 of a row that holds; returns what the row gave, for traces.
+  // A row that holds: its measures, colour, quantity and cut length, the article query, the handle
+  // placement and the composite expansion. Returns what the row gave, for traces.
   std::string UseRow(const RowRef& row) {
     const std::int64_t condition = row.Integer("Condition");
     const Measures m = MeasuresOf(row, condition);
@@ -466,7 +475,7 @@ void CalcFurnComp(const TSelectionContext& context, TrxfFurnComp& kit) {
   const TFlugelParams params = RunParams(dm, position, sash);
   const auto mainKit = FindComp(dm, kit.ComplectID);
   if (!mainKit)
-    throw Error(Format(kK1, kit.ComplectID));
+    throw Error(Format(kKitNotFound, kit.ComplectID));
   const bool oneSash = position.FlugelMode == 2;
   std::int32_t width = 0, height = 0;
   sash.GetSize(width, height);

@@ -1,5 +1,7 @@
-// What one kit calculation needs besides the sash: the catalogue, the article chooser, the debug
-// switch, the order's profile colours, and an optional trace of the rows walked.
+// What one kit calculation needs besides the sash: the catalogue, the formats its messages show
+// numbers in, the article chooser, the debug switch, the order's profile colours, and an optional
+// trace of the rows walked. Each calculation has its own context; several may run at once on
+// threads of their own over one catalogue, which they only read.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/memory_table.h"
+#include "foundation/format.h"
 
 namespace rxf {
 
@@ -44,6 +47,7 @@ class TKitTrace {
 
 struct TSelectionContext {
   const TDM& Catalogue;
+  FormatSettings Formats;
   TArticleChooser Chooser;  // empty: the first matching row
   bool DebugMode = false;
   std::string OuterProfColor;

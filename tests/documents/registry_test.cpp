@@ -69,7 +69,7 @@ class Registry : public TempHome {
   fs::path Orders() const { return DiskPath(config_.OrdersDir); }
   fs::path Database() const { return DiskPath(config_.RegistryDir) / "OrderLst.sqlite"; }
 
-  TOrderRegistry Open() { return TOrderRegistry(config_, ui_); }
+  TOrderRegistry Open() { return TOrderRegistry(config_, ui_, DesktopFormats()); }
 
   // An order of number no with one position of count 2 at 10, and the file it is saved in.
   fs::path SaveOrder(std::string_view no, const std::string& name) {
@@ -198,7 +198,7 @@ TEST_F(Registry, CheckOrderNo) {
   };
   for (const auto& c : cases) {
     RecordingUi ui;
-    TOrderRegistry checker(config_, ui);
+    TOrderRegistry checker(config_, ui, DesktopFormats());
     EXPECT_EQ(checker.CheckOrderNo(*OrderOf(c.no, {}, "", "0"), c.isNew), c.passes) << c.no;
     EXPECT_EQ(Messages(ui),
               c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
@@ -214,7 +214,7 @@ TEST_F(Registry, RegisteringOrderFiles) {
   WriteBytes(damaged, ReadBytes(damaged).substr(0, 200));
   const fs::path other = SaveOrder("O-1", "o.rfo370");
   RecordingUi ui;
-  TOrderRegistry registry(config_, ui);
+  TOrderRegistry registry(config_, ui, DesktopFormats());
   EXPECT_FALSE(registry.RegisterOrderFiles({good, unnumbered, again, damaged, other}));
   EXPECT_EQ(Numbers(), (std::vector<std::string>{"G-1", "O-1"}));
   const auto errors = Messages(ui, Kind::Error);
@@ -244,7 +244,7 @@ TEST_F(Registry, AFailedAddLeavesNoRowAndAsksWhetherToGoOn) {
     RunSql(Database(), "DELETE FROM OrderLst");
     RecordingUi ui;
     ui.SetAnswer(goOn);
-    TOrderRegistry registry(config_, ui);
+    TOrderRegistry registry(config_, ui, DesktopFormats());
     EXPECT_FALSE(registry.RegisterOrderFiles({first, bad, missing, last}));
     const auto questions = Messages(ui, Kind::Question);
     ASSERT_EQ(questions.size(), goOn ? 2u : 1u);
@@ -293,7 +293,7 @@ TEST_F(Registry, RefreshingARowFromItsFile) {
     c.change();
     RecordingUi ui;
     ui.SetAnswer(true);
-    TOrderRegistry refresher(config_, ui);
+    TOrderRegistry refresher(config_, ui, DesktopFormats());
     EXPECT_FALSE(refresher.RefreshEntry(c.ask)) << c.name;
     EXPECT_EQ(Messages(ui, Kind::Error), std::vector<std::string>{c.message}) << c.name;
     EXPECT_EQ(refresher.Find("A-1")->Customer, "New customer") << c.name;
@@ -409,7 +409,7 @@ TEST_F(Registry, TwoCopiesRegisteringAtOnceLoseAndDuplicateNothing) {
     int status = 0;
     try {
       RecordingUi ui;
-      TOrderRegistry registry(config_, ui);
+      TOrderRegistry registry(config_, ui, DesktopFormats());
       for (int i = 0; i < kOwn; ++i) {
         auto order = OrderOf(copy + std::to_string(i), {i + 1}, "A-100", "1");
         if (!registry.RegisterOrder(*order, Orders() / "x.rfo370", "", true))

@@ -3,23 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "foundation/cp1251.h"
-#include "foundation/format.h"
 #include "temp_home.h"
 
 namespace rxf {
 namespace {
-
-// Sets the process-wide formats for one test and restores them.
-class FormatsScope {
- public:
-  explicit FormatsScope(const FormatSettings& formats) : old_(ProcessFormats()) {
-    SetProcessFormats(formats);
-  }
-  ~FormatsScope() { SetProcessFormats(old_); }
-
- private:
-  FormatSettings old_;
-};
 
 const std::string kSample =
     "; Настройки\r\n"
@@ -86,16 +73,12 @@ TEST(IniFile, IntegersAndBooleansFallBackToTheirDefaults) {
   EXPECT_FALSE(IniFile("[S]\r\nBad=yes\r\n").ReadBool("S", "Bad", false));
 }
 
-TEST(IniFile, DecimalsUseTheProcessSeparator) {
+TEST(IniFile, DecimalsUseTheGivenSeparator) {
   const IniFile ini("[S]\r\nComma=12,5\r\nPoint=12.5\r\n");
-  {
-    const FormatsScope desktop(DesktopFormats());
-    EXPECT_EQ(ini.ReadFloat("S", "Comma", -1), 12.5);
-    EXPECT_EQ(ini.ReadFloat("S", "Point", -1), -1);
-  }
-  const FormatsScope invariant(InvariantFormats());
-  EXPECT_EQ(ini.ReadFloat("S", "Point", -1), 12.5);
-  EXPECT_EQ(ini.ReadFloat("S", "Comma", -1), -1);
+  EXPECT_EQ(ini.ReadFloat("S", "Comma", -1, ','), 12.5);
+  EXPECT_EQ(ini.ReadFloat("S", "Point", -1, ','), -1);
+  EXPECT_EQ(ini.ReadFloat("S", "Point", -1, '.'), 12.5);
+  EXPECT_EQ(ini.ReadFloat("S", "Comma", -1, '.'), -1);
 }
 
 TEST(IniFile, AnUnchangedFileIsWrittenBackByteForByte) {
@@ -149,12 +132,11 @@ TEST(IniFile, ALineBreakInAValueCannotAddEntries) {
 }
 
 TEST(IniFile, SinglesAreWrittenInTheirShortestForm) {
-  const FormatsScope desktop(DesktopFormats());
   IniFile ini;
-  ini.WriteFloat("Tax", "NDSTax", 19.6f);
-  ini.WriteFloat("Tax", "Whole", 18.0f);
+  ini.WriteFloat("Tax", "NDSTax", 19.6f, ',');
+  ini.WriteFloat("Tax", "Whole", 18.0f, ',');
   EXPECT_EQ(ini.Content(), "[Tax]\r\nNDSTax=19,6\r\nWhole=18\r\n");
-  EXPECT_EQ(static_cast<float>(ini.ReadFloat("Tax", "NDSTax", 0)), 19.6f);
+  EXPECT_EQ(static_cast<float>(ini.ReadFloat("Tax", "NDSTax", 0, ',')), 19.6f);
 }
 
 class IniFileOnDisk : public TempHome {};

@@ -18,20 +18,19 @@ namespace fs = std::filesystem;
 class SetupTest : public TempHome {
  protected:
   void SetUp() override {
-    oldFormats_ = ProcessFormats();
-    SetProcessFormats(DesktopFormats());
     DeriveFolders(config_, "Test",
                   {PathText(Home() / "catalogue"), PathText(Home() / "server"),
                    PathText(Home() / "reports"), ""});
     fs::create_directories(Home() / "catalogue");
   }
-  void TearDown() override { SetProcessFormats(oldFormats_); }
 
   fs::path IniPath() const { return DiskPath(config_.IniFileName); }
   void PutIni(const std::string& utf8) { Put(IniPath(), Utf8ToCp1251(utf8)); }
   std::string IniText() const { return Cp1251ToUtf8(Get(IniPath())); }
 
-  std::unique_ptr<TrxfSetup> Create() { return std::make_unique<TrxfSetup>(config_, store_, ui_); }
+  std::unique_ptr<TrxfSetup> Create() {
+    return std::make_unique<TrxfSetup>(config_, store_, ui_, DesktopFormats());
+  }
 
   const StoreKey* SettingsKey(const StoreKey& root) const { return root.FindKey(kSettingsKey); }
 
@@ -40,9 +39,6 @@ class SetupTest : public TempHome {
   TConfiguration config_;
   UserStore store_{UserStore::DefaultFile()};
   RecordingUi ui_;
-
- private:
-  FormatSettings oldFormats_;
 };
 
 TEST_F(SetupTest, AFreshFileWithOnlyTheFirmGivesTheDefaults) {
@@ -289,7 +285,7 @@ TEST(Setup, FirmPhonesMakeOneLine) {
   UserStore store("/nonexistent/user-store.json");
   RecordingUi ui;
   for (const auto& c : cases) {
-    TrxfSetup setup(noFile, store, ui);
+    TrxfSetup setup(noFile, store, ui, DesktopFormats());
     setup.ZipCode = c.zip;
     setup.Phone1 = c.phone1;
     setup.Phone2 = c.phone2;

@@ -71,15 +71,12 @@ const std::string kValidFirm = "[Firm]\r\nName=ООО Окна\r\nPhone1=123\r\n
 class StartupTest : public TempHome {
  protected:
   void SetUp() override {
-    oldFormats_ = ProcessFormats();
-    SetProcessFormats(DesktopFormats());
     store_.Update([&](StoreKey& root) {
       WriteConfigEntry(root.CreateKey(kConfigKey).CreateKey("Main"),
                        {PathText(Home() / "cat"), PathText(Home() / "srv"),
                         PathText(Home() / "rep"), PathText(Home() / "tmp")});
     });
   }
-  void TearDown() override { SetProcessFormats(oldFormats_); }
 
   fs::path IniPath() const { return Home() / "cat" / "RXFurniture.ini"; }
   void PutIni(const std::string& utf8) { Put(IniPath(), Utf8ToCp1251(utf8)); }
@@ -102,11 +99,8 @@ class StartupTest : public TempHome {
 
   UserStore store_{UserStore::DefaultFile()};
   RecordingUi ui_;
-  TRunContext run_{store_, ui_, {}, nullptr};
+  TRunContext run_{store_, ui_, DesktopFormats(), {}, nullptr};
   RecordingParts parts_;
-
- private:
-  FormatSettings oldFormats_;
 };
 
 TEST_F(StartupTest, AFullRunGoesUpAndDownInOrder) {
@@ -229,7 +223,7 @@ TEST(Startup, OnlyTheFirstUnusableFirmParticularIsReported) {
   UserStore store("/nonexistent/user-store.json");
   RecordingUi ui;
   for (const auto& c : cases) {
-    TrxfSetup setup(noFile, store, ui);
+    TrxfSetup setup(noFile, store, ui, DesktopFormats());
     setup.Name = Utf8ToCp1251(c.firmName);
     setup.Phone1 = Utf8ToCp1251(c.phone1);
     setup.EMail = c.email;
@@ -303,7 +297,7 @@ TEST_F(StartupTest, TheBundledDemoSettingsPassTheFirmCheck) {
   Put(IniPath(), Utf8ToCp1251(Get(fs::path(RXF_TEST_DATA) / ".." / ".." / "data" / "demo" /
                                   "RXFurniture.ini")));
   run_.Config.IniFileName = PathText(IniPath());
-  const TrxfSetup setup(run_.Config, store_, ui_);
+  const TrxfSetup setup(run_.Config, store_, ui_, DesktopFormats());
   EXPECT_TRUE(setup.Loaded);
   EXPECT_EQ(FirmDataWarning(setup), std::nullopt);
   EXPECT_TRUE(ui_.Entries().empty());

@@ -83,7 +83,6 @@ TEST(ArticleFilter, ClausesInTheirOrderAndForms) {
       {"colour with an empty rule colour", [](TArticleQuery&, TItemFlags& f) { f.HasColor = true; },
        "ID='EL1' and Color = '' "},
   };
-  SetProcessFormats(DesktopFormats());  // the filter keeps "." whatever the user's formats
   for (const auto& c : cases) {
     TArticleQuery query;
     query.Item = "EL1";
@@ -91,7 +90,6 @@ TEST(ArticleFilter, ClausesInTheirOrderAndForms) {
     c.setup(query, flags);
     EXPECT_EQ(BuildArticleFilters(query, flags).Filter, c.filter) << c.name;
   }
-  SetProcessFormats(InvariantFormats());
 
   TItemFlags profSys = NoFlags();
   profSys.HasProfSys = true;

@@ -139,7 +139,7 @@ const TDM& EngineFixture::Catalogue() {
 }
 
 TSelectionContext EngineFixture::Context() {
-  return {Catalogue(), Chooser, DebugMode, Outer, Inner, Trace};
+  return {Catalogue(), DesktopFormats(), Chooser, DebugMode, Outer, Inner, Trace};
 }
 
 std::unique_ptr<TrxfConstruction> EngineFixture::Window(int width, int height, int sizeX,

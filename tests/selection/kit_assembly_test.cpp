@@ -26,11 +26,7 @@ class RecordedTrace : public TKitTrace {
 
 class KitAssembly : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetProcessFormats(DesktopFormats());
-    f.Kit("MAIN");
-  }
-  void TearDown() override { SetProcessFormats(InvariantFormats()); }
+  void SetUp() override { f.Kit("MAIN"); }
 
   Lines Calculate(TrxfConstruction& position, const TKitChoice& choice = Main("MAIN")) {
     f.Apply(position, choice);
