@@ -139,7 +139,7 @@ const TDM& EngineFixture::Catalogue() {
 }
 
 TSelectionContext EngineFixture::Context() {
-  return {Catalogue(), DesktopFormats(), Chooser, DebugMode, Outer, Inner, Trace};
+  return {Catalogue(), Formats, Chooser, DebugMode, Outer, Inner, Trace};
 }
 
 std::unique_ptr<TrxfConstruction> EngineFixture::Window(int width, int height, int sizeX,
@@ -162,9 +162,14 @@ std::unique_ptr<TrxfConstruction> EngineFixture::Window(int width, int height, i
 
 void EngineFixture::Apply(TrxfConstruction& position, const TKitChoice& first,
                           const TKitChoice& second, const std::string& furnSys) {
-  const TDM& dm = Catalogue();
+  ApplyIn(Context(), position, first, second, furnSys);
+}
+
+void EngineFixture::ApplyIn(const TSelectionContext& context, TrxfConstruction& position,
+                            const TKitChoice& first, const TKitChoice& second,
+                            const std::string& furnSys) const {
+  const TDM& dm = context.Catalogue;
   const TCurrencyList rates = {{1, 1.0f}};
-  const TSelectionContext context = Context();
   const TFittingsEngine engine(context);
   const TModelContext model{dm, {1, &rates}, engine};
   TKitChoice one = first, two = second;

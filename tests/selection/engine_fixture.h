@@ -42,6 +42,7 @@ class EngineFixture {
   std::string Outer = "OUT";
   std::string Inner = "INN";
   TKitTrace* Trace = nullptr;
+  FormatSettings Formats = DesktopFormats();
 
   // A one-sash window (mm) or, with sizeX, two sashes side by side; rebate 101, backset 201,
   // opening type 401, mullion 301.
@@ -50,6 +51,11 @@ class EngineFixture {
   // Applies kits to Flugel1 (and Flugel2) through the engine.
   void Apply(TrxfConstruction& position, const TKitChoice& first, const TKitChoice& second = {},
              const std::string& furnSys = "1204");
+  // The same in a context of the caller's; callable from several threads once the catalogue is
+  // built.
+  void ApplyIn(const TSelectionContext& context, TrxfConstruction& position,
+               const TKitChoice& first, const TKitChoice& second = {},
+               const std::string& furnSys = "1204") const;
 
  private:
   void WriteTables() const;

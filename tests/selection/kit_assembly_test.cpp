@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <thread>
+
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
 #include "foundation/format.h"
@@ -204,6 +207,34 @@ TEST_F(KitAssembly, CutLengthsAndTheirMinimum) {
             "[Элемент ROD],\r\nимеющий недопустимое расчетное значение длины 850,0 (Мин. "
             "допустимая длина = 1000)!\r\n(Одна из возможных причин - установлена недопустимая "
             "высота ручки при расчете тяги)");
+}
+
+// Calculations on threads of their own share the catalogue and nothing else: each message shows
+// its numbers in the formats of its own context.
+TEST_F(KitAssembly, ConcurrentCalculationsKeepTheirOwnFormats) {
+  f.Item("ROD");
+  f.KitRow("MAIN", "ROD", {{"UseLen", "1"}, {"LenFormula", "FН - 150"}, {"MinLen", "1000"}});
+  const TSelectionContext desktop = f.Context();
+  TSelectionContext invariant = f.Context();
+  invariant.Formats = InvariantFormats();
+  const auto lengthsShown = [&](const TSelectionContext& context) {
+    std::set<std::string> shown;
+    for (int i = 0; i < 300; ++i) {
+      const auto low = f.Window(700, 1000);
+      const std::string message = ErrorOf([&] { f.ApplyIn(context, *low, Main("MAIN")); });
+      const auto from = message.find("длины ");
+      const auto to = message.find(" (Мин.");
+      shown.insert(to == std::string::npos ? message : message.substr(from, to - from));
+    }
+    return shown;
+  };
+  std::set<std::string> withComma, withPoint;
+  std::thread first([&] { withComma = lengthsShown(desktop); });
+  std::thread second([&] { withPoint = lengthsShown(invariant); });
+  first.join();
+  second.join();
+  EXPECT_EQ(withComma, (std::set<std::string>{"длины 850,0"}));
+  EXPECT_EQ(withPoint, (std::set<std::string>{"длины 850.0"}));
 }
 
 TEST_F(KitAssembly, EqualRowsMergeAndCompositesExpand) {
