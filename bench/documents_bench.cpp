@@ -145,7 +145,7 @@ void BM_SelectionMatList(benchmark::State& state) {
   const TDM dm(reader);
   // The selection as its file holds it: the header with one rate (currency 1 at 1), then every
   // position of every order, order by order.
-  TSpecStream items(ui);
+  TSpecStream items;
   items.WriteString(kSelectionSignature);
   items.WriteString(kSelectionFileVersion);
   items.WriteInteger(0);  // Reserved1

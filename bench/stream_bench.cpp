@@ -49,7 +49,7 @@ void BM_WriteDocument(benchmark::State& state) {
   rxf::RecordingUi ui;
   std::size_t size = 0;
   for (auto _ : state) {
-    rxf::TSpecStream stream(ui);
+    rxf::TSpecStream stream;
     WriteDocument(stream);
     size = stream.Size();
     benchmark::DoNotOptimize(stream.Content().data());
@@ -60,7 +60,7 @@ BENCHMARK(BM_WriteDocument);
 
 void BM_ReadDocument(benchmark::State& state) {
   rxf::RecordingUi ui;
-  rxf::TSpecStream stream(ui);
+  rxf::TSpecStream stream;
   WriteDocument(stream);
   for (auto _ : state) {
     stream.Rewind();

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto* content = reinterpret_cast<const char*>(script + script_size);
 
   rxf::RecordingUi ui;
-  rxf::TSpecStream stream(ui, std::string(content, size - 1 - script_size));
+  rxf::TSpecStream stream(std::string(content, size - 1 - script_size));
   for (std::size_t step = 0; step < script_size; ++step) {
     try {
       kReaders[script[step] % std::size(kReaders)](stream);

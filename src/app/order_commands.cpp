@@ -270,7 +270,7 @@ int RunOrderMatList(const Options& options) {
     return *status;
   TMatList list;
   try {
-    order.BuildMatList(list, ui);
+    order.BuildMatList(list);
     if (options.sort == "id")
       SortMatListByID(list);
     else if (options.sort == "name")

@@ -30,7 +30,7 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 bool SaveDocumentFile(const fs::path& path, UiServices& ui, NeutralFormat errorBox,
                       const std::function<void(TSpecStream&)>& save) {
   try {
-    TSpecStream stream(ui);
+    TSpecStream stream;
     save(stream);
     stream.SaveToFile(path);
     return true;
@@ -44,11 +44,20 @@ bool SaveDocumentFile(const fs::path& path, UiServices& ui, NeutralFormat errorB
 
 TLoadOutcome LoadDocumentStream(TSpecStream& stream, UiServices& ui, NeutralFormat errorBox,
                                 const std::function<TLoadOutcome(TSpecStream&)>& load) {
+  // What reading got past comes first, as it happened before any failure it led to.
+  const auto showWarnings = [&] {
+    for (const std::string& warning : stream.TakeWarnings())
+      ui.ShowError(warning);
+  };
   try {
-    return load(stream);
+    const TLoadOutcome outcome = load(stream);
+    showWarnings();
+    return outcome;
   } catch (const Error& e) {
+    showWarnings();
     ui.ShowError(Format(errorBox, std::string(e.what())));
   } catch (const std::bad_alloc&) {
+    showWarnings();
     ui.ShowError(Format(errorBox, kOutOfMemory));
   }
   return TLoadOutcome::Failed;
@@ -61,7 +70,7 @@ TLoadOutcome LoadDocumentFile(const fs::path& path, UiServices& ui, NeutralForma
   std::string content = ReadWholeFile(path);
   const std::size_t size = content.size();
   content.append(kGuardSize, '\xFF');
-  TSpecStream stream(ui, std::move(content));
+  TSpecStream stream(std::move(content));
   return LoadDocumentStream(stream, ui, errorBox, [&](TSpecStream& s) {
     // Whatever the guard made a read find, the cause is the end of the file.
     const auto ended = [&] {

@@ -26,7 +26,7 @@ TrxfMatListItem* FindMatLine(const TMatList& list, std::string_view id) {
   return nullptr;
 }
 
-TMatListMerger::TMatListMerger(TMatList& list, UiServices& ui) : list_(list), ui_(ui) {
+TMatListMerger::TMatListMerger(TMatList& list) : list_(list) {
   for (const auto& line : list_)
     byId_.emplace(line->ID, line.get());
 }
@@ -42,7 +42,7 @@ void TMatListMerger::MergeSashLines(const TMatList& lines, std::int32_t count) {
       RecomputeCost(merged);
       continue;
     }
-    auto copy = CopyMatLine(*line, ui_);
+    auto copy = CopyMatLine(*line);
     copy->Number = static_cast<float>(static_cast<long double>(copy->Number) * count);
     RecomputeCost(*copy);
     byId_.emplace(copy->ID, copy.get());

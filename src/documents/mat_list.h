@@ -17,7 +17,6 @@ namespace rxf {
 
 class TDM;
 class TrxfConstruction;
-class UiServices;
 
 using TMatList = std::vector<std::unique_ptr<TrxfMatListItem>>;
 
@@ -28,18 +27,17 @@ TrxfMatListItem* FindMatLine(const TMatList& list, std::string_view id);
 // merging the lines of many orders stays linear; the list must change only through it meanwhile.
 class TMatListMerger {
  public:
-  // Indexes the lines the list holds already; ui shows a failed line copy.
-  TMatListMerger(TMatList& list, UiServices& ui);
+  // Indexes the lines the list holds already.
+  explicit TMatListMerger(TMatList& list);
 
   // Adds count times each line: to the quantity of the list's line of that code, whose cost is
-  // then recomputed, or as a copy appended at the end.
+  // then recomputed, or as a copy appended at the end. A line that cannot be copied raises Error.
   void MergeSashLines(const TMatList& lines, std::int32_t count);
   // The lines of Flugel1, then of Flugel2, times the position's Number.
   void AddPositionLines(const TrxfConstruction& position);
 
  private:
   TMatList& list_;
-  UiServices& ui_;
   std::unordered_map<std::string, TrxfMatListItem*> byId_;
 };
 

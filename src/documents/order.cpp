@@ -90,8 +90,8 @@ void TrxfOrder::SortByName() {
                    [](const auto& a, const auto& b) { return a->PosName < b->PosName; });
 }
 
-void TrxfOrder::BuildMatList(TMatList& list, UiServices& ui) const {
-  TMatListMerger merger(list, ui);
+void TrxfOrder::BuildMatList(TMatList& list) const {
+  TMatListMerger merger(list);
   for (const auto& position : positions_)
     if (position->Included)
       merger.AddPositionLines(*position);

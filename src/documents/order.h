@@ -66,8 +66,8 @@ class TrxfOrder {
   void SortByName();
 
   // Merges the material lines of every included position into list, at the prices stored with
-  // the sashes; ui shows a failed line copy.
-  void BuildMatList(TMatList& list, UiServices& ui) const;
+  // the sashes; a line that cannot be copied raises Error.
+  void BuildMatList(TMatList& list) const;
 
   // Writes the order to the file with Version made current. Every failure shows "Ошибка
   // сохранения заказа!..." and gives false, leaving the previous file as it was; so does a file

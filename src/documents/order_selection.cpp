@@ -197,7 +197,7 @@ void TrxfOrderSelection::SortByFile() {
 void TrxfOrderSelection::BuildMatList(TMatList& list, const TDM& dm, UiServices& ui) const {
   const BusyCursorScope busy(ui);
   TWorkOrder work(ordersDir_);
-  TMatListMerger merger(list, ui);
+  TMatListMerger merger(list);
   for (const auto& item : items_) {
     if (!item->Included)
       continue;

@@ -11,6 +11,7 @@
 #include "foundation/atomic_file.h"
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
+#include "foundation/format.h"
 
 namespace rxf {
 
@@ -173,16 +174,16 @@ SlotValue ValueOf(std::string_view slot, std::size_t offset) {
   throw FormatError(offset, std::string("неизвестный тип значения "_w) + std::to_string(tag));
 }
 
-void ReportShortText(UiServices& ui, std::int32_t ordered, std::size_t read) {
-  ui.ShowError(std::string("Ошибка чтения строки из потока!\r\nЗаказано: ["_w) +
-               std::to_string(ordered) + std::string(" символов], Считано: ["_w) +
-               std::to_string(read) + std::string(" символов]!"_w));
+std::string ShortTextMessage(std::int32_t ordered, std::size_t read) {
+  return Format(
+      "Ошибка чтения строки из потока!\r\nЗаказано: [%d символов], Считано: [%d символов]!"_w,
+      ordered, read);
 }
 
 }  // namespace
 
-TSpecStream TSpecStream::LoadFromFile(UiServices& ui, const std::filesystem::path& path) {
-  return TSpecStream(ui, ReadWholeFile(path));
+TSpecStream TSpecStream::LoadFromFile(const std::filesystem::path& path) {
+  return TSpecStream(ReadWholeFile(path));
 }
 
 void TSpecStream::SaveToFile(const std::filesystem::path& path) const {
@@ -288,7 +289,7 @@ std::string TSpecStream::ReadString() {
   const std::size_t read = bytes.size();
   std::string text(bytes.substr(0, bytes.find('\0')));
   if (read < static_cast<std::size_t>(count))
-    ReportShortText(ui_, count, read);
+    warnings_.push_back(ShortTextMessage(count, read));
   return text;
 }
 

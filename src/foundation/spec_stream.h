@@ -15,22 +15,21 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "foundation/datetime.h"
 #include "foundation/money.h"
-#include "foundation/ui_services.h"
 
 namespace rxf {
 
 class TSpecStream {
  public:
-  // ui shows the message about a text slot cut short by the end of the data.
-  explicit TSpecStream(UiServices& ui) : ui_(ui) {}
+  TSpecStream() = default;
   // A stream holding content, positioned at its start.
-  TSpecStream(UiServices& ui, std::string content) : ui_(ui), data_(std::move(content)) {}
+  explicit TSpecStream(std::string content) : data_(std::move(content)) {}
 
   // The whole file as a stream positioned at its start; Error when it cannot be read.
-  static TSpecStream LoadFromFile(UiServices& ui, const std::filesystem::path& path);
+  static TSpecStream LoadFromFile(const std::filesystem::path& path);
   // Replaces the file with the whole content in one step (see atomic_file.h).
   void SaveToFile(const std::filesystem::path& path) const;
 
@@ -61,6 +60,8 @@ class TSpecStream {
 
   // Each Read consumes one slot. Error on data that cannot be the asked slot: a text count cut
   // short or negative, an unknown tag, a number that does not fit the asked kind.
+  // A text slot cut short by the end of the data gives the bytes that are there and leaves the
+  // system's message about it in the warnings.
   std::string ReadString();
   std::int32_t ReadInteger();
   // An integer that counts the records following it, each at least minRecordSize bytes long.
@@ -74,15 +75,19 @@ class TSpecStream {
   TDateTime ReadDate();
   Money ReadCurrency();
 
+  // The messages of what reading got past (texts cut short), in order, handed over once: the
+  // loader decides how to show them.
+  std::vector<std::string> TakeWarnings() { return std::exchange(warnings_, {}); }
+
  private:
   void WriteTagged(std::uint16_t tag, std::uint64_t payload);
   // Up to count bytes from the position, which moves past them; fewer at the end of the data.
   std::string_view Take(std::size_t count);
   std::int32_t ReadTextCount();
 
-  UiServices& ui_;
   std::string data_;
   std::size_t position_ = 0;
+  std::vector<std::string> warnings_;
 };
 
 }  // namespace rxf

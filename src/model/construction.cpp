@@ -124,9 +124,9 @@ void TrxfConstruction::Load(TSpecStream& stream, std::string_view version) {
   }
 }
 
-void TrxfConstruction::Assign(const TrxfConstruction& source, UiServices& ui) {
+void TrxfConstruction::Assign(const TrxfConstruction& source) {
   WithMessage("Ошибка копирования позиции!\r\n(%s)"_w, [&] {
-    TSpecStream stream(ui);
+    TSpecStream stream;
     source.Save(stream);
     stream.Rewind();
     Load(stream, kOrderFileVersion);

@@ -20,7 +20,6 @@ class TDM;
 class TSpecStream;
 class TrxfFurnComp;
 class TrxfOrder;
-class UiServices;
 
 class TrxfConstruction {
  public:
@@ -50,7 +49,7 @@ class TrxfConstruction {
   void Save(TSpecStream& stream) const;
   void Load(TSpecStream& stream, std::string_view version);
   // Copies source through a snapshot; Error "Ошибка копирования позиции!..." on failure.
-  void Assign(const TrxfConstruction& source, UiServices& ui);
+  void Assign(const TrxfConstruction& source);
   void Backup(TSpecStream& stream) const;
   void Restore(TSpecStream& stream);
 

@@ -42,15 +42,15 @@ std::unique_ptr<TrxfMatListItem> MakeMatLine(const TDM& dm, const TActiveCurrenc
   return line;
 }
 
-std::unique_ptr<TrxfMatListItem> CopyMatLine(const TrxfMatListItem& source, UiServices& ui) {
+std::unique_ptr<TrxfMatListItem> CopyMatLine(const TrxfMatListItem& source) {
   auto copy = std::make_unique<TrxfMatListItem>();
   try {
-    TSpecStream stream(ui);
+    TSpecStream stream;
     source.Save(stream);
     stream.Rewind();
     copy->Load(stream, kOrderFileVersion);
   } catch (const Error& e) {
-    ui.ShowError(Format("Ошибка копирования материала!\r\n(%s)"_w, std::string(e.what())));
+    throw Error(Format("Ошибка копирования материала!\r\n(%s)"_w, std::string(e.what())));
   }
   return copy;
 }

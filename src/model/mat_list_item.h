@@ -13,7 +13,6 @@ namespace rxf {
 
 class TDM;
 class TSpecStream;
-class UiServices;
 struct TActiveCurrency;
 
 class TrxfMatListItem {
@@ -37,8 +36,8 @@ std::unique_ptr<TrxfMatListItem> MakeMatLine(const TDM& dm, const TActiveCurrenc
                                              std::string_view article, std::int32_t count,
                                              float length);
 
-// A new line equal to source, made through a stream snapshot. A failure shows
-// "Ошибка копирования материала!..." and the copy keeps what was read.
-std::unique_ptr<TrxfMatListItem> CopyMatLine(const TrxfMatListItem& source, UiServices& ui);
+// A new line equal to source, made through a stream snapshot. A failure raises Error
+// "Ошибка копирования материала!...".
+std::unique_ptr<TrxfMatListItem> CopyMatLine(const TrxfMatListItem& source);
 
 }  // namespace rxf

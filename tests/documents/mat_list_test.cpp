@@ -41,10 +41,9 @@ std::vector<LineValues> Values(const TMatList& list) {
 }
 
 TEST(MatList, PositionsOfCountsTwoAndThreeGiveOneLineOfFive) {
-  RecordingUi ui;
   const auto order = OrderOf("A", {2, 3}, "A-100", "1.5");
   TMatList list;
-  order->BuildMatList(list, ui);
+  order->BuildMatList(list);
   EXPECT_EQ(Values(list), (std::vector<LineValues>{{"A-100", 5, M("1.5"), M("7.5")}}));
 }
 
@@ -70,47 +69,43 @@ TEST(MatList, MergingRules) {
       {"count 0 keeps the line with nothing", {{"A1", "1"}}, 0, {{"A1", 0, M("1"), M("0")}}},
   };
   for (const auto& c : cases) {
-    RecordingUi ui;
     TMatList sash;
     for (const auto& [id, price] : c.lines)
       sash.push_back(Line(id, 1.25f, price));
     TMatList list;
-    TMatListMerger(list, ui).MergeSashLines(sash, c.count);
+    TMatListMerger(list).MergeSashLines(sash, c.count);
     EXPECT_EQ(Values(list), c.merged) << c.name;
     EXPECT_EQ(FindMatLine(list, c.merged[0].id), list[0].get()) << c.name;
   }
 }
 
 TEST(MatList, MergingIntoAListThatHoldsLinesAddsToTheFirstLineOfTheCode) {
-  RecordingUi ui;
   TMatList list;
   list.push_back(Line("A1", 1, "2"));
   list.push_back(Line("A1", 1, "3"));
   TMatList sash;
   sash.push_back(Line("A1", 1, "9"));
-  TMatListMerger(list, ui).MergeSashLines(sash, 4);
+  TMatListMerger(list).MergeSashLines(sash, 4);
   EXPECT_EQ(Values(list),
             (std::vector<LineValues>{{"A1", 5, M("2"), M("10")}, {"A1", 1, M("3"), M("3")}}));
 }
 
 TEST(MatList, PositionLinesComeFromBothSashesTimesTheCount) {
-  RecordingUi ui;
   auto position = Position("1", 3, "0", true);
   position->Flugel1->MatList.push_back(Line("A1", 1, "1"));
   position->Flugel2->MatList.push_back(Line("B1", 2, "1"));
   position->Flugel2->MatList.push_back(Line("A1", 1, "5"));
   TMatList list;
-  TMatListMerger(list, ui).AddPositionLines(*position);
+  TMatListMerger(list).AddPositionLines(*position);
   EXPECT_EQ(Values(list),
             (std::vector<LineValues>{{"A1", 6, M("1"), M("6")}, {"B1", 6, M("1"), M("6")}}));
 }
 
 TEST(MatList, OrderListLeavesOutExcludedPositionsAndKeepsStoredPrices) {
-  RecordingUi ui;
   auto order = OrderOf("A", {1, 10, 2}, "A-100", "7");
   order->GetPosition(1).Included = false;
   TMatList list;
-  order->BuildMatList(list, ui);
+  order->BuildMatList(list);
   EXPECT_EQ(Values(list), (std::vector<LineValues>{{"A-100", 3, M("7"), M("21")}}));
 }
 

@@ -174,6 +174,24 @@ TEST_F(OrderFileFault, EveryTruncationFailsWithTheLoadMessage) {
   }
 }
 
+// The stream only collects what it read past; the loader shows it, before the failure it led to.
+TEST_F(OrderFileFault, TextCutByTheEndOfTheFileIsReportedBeforeTheLoadMessage) {
+  RecordingUi ui;
+  auto order = OrderOfSize(1, "N1");
+  const std::string note(300, 'x');
+  order->Note = {note};
+  ASSERT_TRUE(order->SaveToFile(File(), ui));
+  const std::string whole = ReadBytes(File());
+  WriteBytes(File(), whole.substr(0, whole.find(note) + 50));
+  RecordingUi cutUi;
+  TrxfOrder cut;
+  ASSERT_EQ(cut.LoadFromFile(File(), cutUi), TLoadOutcome::Failed);
+  const std::vector<std::string> errors = Messages(cutUi, Kind::Error);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_TRUE(StartsWith(errors[0], "Ошибка чтения строки из потока!\r\nЗаказано: [")) << errors[0];
+  EXPECT_TRUE(StartsWith(errors[1], "Ошибка загрузки заказа!\r\n(")) << errors[1];
+}
+
 TEST_F(OrderFileFault, RandomAndDamagedFilesNeverCrashTheLoader) {
   RecordingUi ui;
   ASSERT_TRUE(OrderOfSize(2, "N1")->SaveToFile(File(), ui));

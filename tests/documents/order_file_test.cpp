@@ -73,8 +73,8 @@ void FillEveryField(TrxfOrder& order) {
 }
 
 // The position records as bytes: the model's own record is checked by the model's tests.
-std::string PositionBytes(const TrxfOrder& order, RecordingUi& ui) {
-  TSpecStream stream(ui);
+std::string PositionBytes(const TrxfOrder& order) {
+  TSpecStream stream;
   for (std::size_t i = 0; i < order.Count(); ++i)
     order.GetPosition(i).Save(stream);
   return std::string(stream.Content());
@@ -143,7 +143,7 @@ TEST_F(OrderFile, EveryFieldRoundTripsExceptMaterial) {
   EXPECT_EQ(loaded.Note, saved.Note);
   ASSERT_EQ(loaded.Count(), 2u);
   EXPECT_EQ(loaded.GetPosition(1).Order, &loaded);
-  EXPECT_EQ(PositionBytes(loaded, ui), PositionBytes(saved, ui));
+  EXPECT_EQ(PositionBytes(loaded), PositionBytes(saved));
   EXPECT_EQ(loaded.GetTotalCost(), saved.GetTotalCost());
 }
 

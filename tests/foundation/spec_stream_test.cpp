@@ -10,7 +10,6 @@
 
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
-#include "foundation/recording_ui.h"
 
 namespace rxf {
 namespace {
@@ -71,8 +70,7 @@ TEST(SpecStream, WritesEachSlotInItsFixedLayout) {
        Bytes({6, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})},
   };
   for (const auto& c : cases) {
-    RecordingUi ui;
-    TSpecStream stream(ui);
+    TSpecStream stream;
     c.write(stream);
     EXPECT_EQ(stream.Content(), c.bytes) << c.name;
     EXPECT_EQ(stream.Position(), c.bytes.size()) << c.name;
@@ -126,9 +124,8 @@ Record SampleRecord() {
 }
 
 TEST(SpecStream, SnapshotRoundTripRestoresEveryField) {
-  RecordingUi ui;
   const Record original = SampleRecord();
-  TSpecStream snapshot(ui);
+  TSpecStream snapshot;
   original.Save(snapshot);
   snapshot.Rewind();
 
@@ -136,12 +133,11 @@ TEST(SpecStream, SnapshotRoundTripRestoresEveryField) {
   copy.Load(snapshot);
   EXPECT_EQ(copy, original);
   EXPECT_EQ(snapshot.Position(), snapshot.Size());
-  EXPECT_TRUE(ui.Entries().empty());
+  EXPECT_TRUE(snapshot.TakeWarnings().empty());
 }
 
 TEST(SpecStream, SingleFieldIsStoredAsTheDoubleOfTheFloat) {
-  RecordingUi ui;
-  TSpecStream stream(ui);
+  TSpecStream stream;
   stream.WriteSingle(0.1f);
   const std::uint64_t stored = std::bit_cast<std::uint64_t>(static_cast<double>(0.1f));
   ASSERT_NE(stored, std::bit_cast<std::uint64_t>(0.1));
@@ -151,29 +147,27 @@ TEST(SpecStream, SingleFieldIsStoredAsTheDoubleOfTheFloat) {
 }
 
 TEST(SpecStream, TextReadsUpToItsFirstZeroByteAndSkipsTheWholeCount) {
-  RecordingUi ui;
-  TSpecStream stream(ui, Bytes({5, 0, 0, 0, 'a', 'b', 0, 'c', 'd'}) + Slot(3, 7));
+  TSpecStream stream(Bytes({5, 0, 0, 0, 'a', 'b', 0, 'c', 'd'}) + Slot(3, 7));
   EXPECT_EQ(stream.ReadString(), "ab");
   EXPECT_EQ(stream.ReadInteger(), 7);
-  EXPECT_TRUE(ui.Entries().empty());
+  EXPECT_TRUE(stream.TakeWarnings().empty());
 }
 
 TEST(SpecStream, EmptyTextReadsBackEmpty) {
-  RecordingUi ui;
-  TSpecStream stream(ui, Bytes({0, 0, 0, 0}) + Slot(3, 7));
+  TSpecStream stream(Bytes({0, 0, 0, 0}) + Slot(3, 7));
   EXPECT_EQ(stream.ReadString(), "");
   EXPECT_EQ(stream.ReadInteger(), 7);
 }
 
 TEST(SpecStream, DataEndingInsideTextIsReportedThenReadsAsZero) {
-  RecordingUi ui;
-  TSpecStream stream(ui, Bytes({10, 0, 0, 0}) + std::string("Окн"_w));
+  TSpecStream stream(Bytes({10, 0, 0, 0}) + std::string("Окн"_w));
 
   EXPECT_EQ(stream.ReadString(), std::string("Окн"_w));
-  ASSERT_EQ(ui.Entries().size(), 1u);
-  EXPECT_EQ(ui.Entries()[0].kind, RecordingUi::Kind::Error);
-  EXPECT_EQ(Cp1251ToUtf8(ui.Entries()[0].text),
+  const std::vector<std::string> warnings = stream.TakeWarnings();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(Cp1251ToUtf8(warnings[0]),
             "Ошибка чтения строки из потока!\r\nЗаказано: [10 символов], Считано: [3 символов]!");
+  EXPECT_TRUE(stream.TakeWarnings().empty());
 
   EXPECT_EQ(stream.ReadInteger(), 0);
   EXPECT_FALSE(stream.ReadBoolean());
@@ -184,8 +178,7 @@ TEST(SpecStream, DataEndingInsideTextIsReportedThenReadsAsZero) {
 }
 
 TEST(SpecStream, TaggedSlotCutShortReadsMissingBytesAsZero) {
-  RecordingUi ui;
-  TSpecStream stream(ui, Slot(3, 0x01020304).substr(0, 10));
+  TSpecStream stream(Slot(3, 0x01020304).substr(0, 10));
   EXPECT_EQ(stream.ReadInteger(), 0x0304);
   EXPECT_EQ(stream.Position(), 10u);
 }
@@ -206,24 +199,22 @@ TEST(SpecStream, BadTextCountRaises) {
        "Неверный формат данных по смещению 0: длина строки обрезана концом данных."},
   };
   for (const auto& c : cases) {
-    RecordingUi ui;
-    TSpecStream stream(ui, c.bytes);
+    TSpecStream stream(c.bytes);
     EXPECT_EQ(ErrorText([&] { stream.ReadString(); }), c.message) << c.name;
   }
 }
 
 TEST(SpecStream, HugeTextCountReadsOnlyWhatIsThere) {
-  RecordingUi ui;
-  TSpecStream stream(ui, Bytes({0xFF, 0xFF, 0xFF, 0x7F, 'x'}));
+  TSpecStream stream(Bytes({0xFF, 0xFF, 0xFF, 0x7F, 'x'}));
   EXPECT_EQ(stream.ReadString(), "x");
-  ASSERT_EQ(ui.Entries().size(), 1u);
-  EXPECT_NE(Cp1251ToUtf8(ui.Entries()[0].text).find("[2147483647 символов], Считано: [1 "),
+  const std::vector<std::string> warnings = stream.TakeWarnings();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(Cp1251ToUtf8(warnings[0]).find("[2147483647 символов], Считано: [1 "),
             std::string::npos);
 }
 
 TEST(SpecStream, RecordCountMustFitTheRemainingData) {
-  RecordingUi ui;
-  TSpecStream stream(ui);
+  TSpecStream stream;
   for (std::int32_t count : {2, 3, -1})
     stream.WriteInteger(count);
   stream.WriteInteger(7);
@@ -274,8 +265,7 @@ TEST(SpecStream, NumericTagsConvertByValueIntoEveryKind) {
       {"uint32", 19, 70000, 70000, 70000.0, true, 700000000},
   };
   for (const auto& c : cases) {
-    RecordingUi ui;
-    TSpecStream stream(ui, Slot(c.tag, c.payload));
+    TSpecStream stream(Slot(c.tag, c.payload));
     EXPECT_EQ(stream.ReadInteger(), c.integer) << c.name;
     stream.Rewind();
     EXPECT_EQ(stream.ReadReal(), c.number) << c.name;
@@ -306,8 +296,7 @@ TEST(SpecStream, NumberInsideTheFieldRangeIsRead) {
       {"byte 0", real(-0.5), 0, [](auto& s) { return s.ReadByte(); }},
   };
   for (const auto& c : cases) {
-    RecordingUi ui;
-    TSpecStream stream(ui, Slot(5, c.payload));
+    TSpecStream stream(Slot(5, c.payload));
     EXPECT_EQ(c.read(stream), c.expected) << c.name;
   }
 }
@@ -339,8 +328,7 @@ TEST(SpecStream, NumberBeyondTheFieldRaises) {
       {"currency from NaN", 5, real(NAN), currency, "денежная сумма"},
   };
   for (const auto& c : cases) {
-    RecordingUi ui;
-    TSpecStream stream(ui, Slot(3, 1) + Slot(c.tag, c.payload));
+    TSpecStream stream(Slot(3, 1) + Slot(c.tag, c.payload));
     stream.Seek(16);
     EXPECT_EQ(ErrorText([&] { c.read(stream); }),
               std::string("Неверный формат данных по смещению 16: значение не помещается в поле "
@@ -359,8 +347,7 @@ TEST(SpecStream, UnknownTagRaisesNamingTagAndOffset) {
   };
   for (const std::uint16_t tag : {1, 8, 9, 12, 20, 256, 0xFFFF}) {
     for (const auto& read : readers) {
-      RecordingUi ui;
-      TSpecStream stream(ui, Bytes({1, 0, 0, 0, 'a'}) + Slot(tag, 1));
+      TSpecStream stream(Bytes({1, 0, 0, 0, 'a'}) + Slot(tag, 1));
       stream.ReadString();
       EXPECT_EQ(ErrorText([&] { read(stream); }),
                 "Неверный формат данных по смещению 5: неизвестный тип значения " +
@@ -371,8 +358,7 @@ TEST(SpecStream, UnknownTagRaisesNamingTagAndOffset) {
 }
 
 TEST(SpecStreamBytes, WriteOverwritesAtThePositionAndGrowsPastTheEnd) {
-  RecordingUi ui;
-  TSpecStream stream(ui);
+  TSpecStream stream;
   stream.Write("abcdef");
   stream.Seek(2);
   stream.Write("XY");
@@ -384,16 +370,14 @@ TEST(SpecStreamBytes, WriteOverwritesAtThePositionAndGrowsPastTheEnd) {
 }
 
 TEST(SpecStreamBytes, WritingPastTheEndFillsTheGapWithZeroes) {
-  RecordingUi ui;
-  TSpecStream stream(ui);
+  TSpecStream stream;
   stream.Seek(3);
   stream.Write("ab");
   EXPECT_EQ(stream.Content(), Bytes({0, 0, 0, 'a', 'b'}));
 }
 
 TEST(SpecStreamBytes, ReadStopsAtTheEnd) {
-  RecordingUi ui;
-  TSpecStream stream(ui, "abc");
+  TSpecStream stream("abc");
   stream.Seek(1);
   char buffer[10] = {};
   EXPECT_EQ(stream.Read(buffer), 2u);
@@ -405,10 +389,9 @@ TEST(SpecStreamBytes, ReadStopsAtTheEnd) {
 }
 
 TEST(SpecStreamBytes, CopyFromMovesBytesAndBothPositions) {
-  RecordingUi ui;
-  TSpecStream source(ui, "0123456789");
+  TSpecStream source("0123456789");
   source.Seek(2);
-  TSpecStream target(ui, "ab");
+  TSpecStream target("ab");
   target.Seek(2);
   target.CopyFrom(source, 5);
   EXPECT_EQ(target.Content(), "ab23456");
@@ -417,18 +400,16 @@ TEST(SpecStreamBytes, CopyFromMovesBytesAndBothPositions) {
 }
 
 TEST(SpecStreamBytes, CopyFromItselfAppendsItsOwnBytes) {
-  RecordingUi ui;
-  TSpecStream stream(ui, std::string(100, 'z') + "tail");
+  TSpecStream stream(std::string(100, 'z') + "tail");
   stream.Seek(100);
   stream.CopyFrom(stream, 4);
   EXPECT_EQ(stream.Content(), std::string(100, 'z') + "tailtail");
 }
 
 TEST(SpecStreamBytes, CopyFromShortSourceRaisesAndCopiesNothing) {
-  RecordingUi ui;
-  TSpecStream source(ui, "0123");
+  TSpecStream source("0123");
   source.Seek(1);
-  TSpecStream target(ui, "ab");
+  TSpecStream target("ab");
   EXPECT_EQ(ErrorText([&] { target.CopyFrom(source, 4); }),
             "Ошибка копирования потока: заказано 4 байт, доступно 3.");
   EXPECT_EQ(target.Content(), "ab");
@@ -437,8 +418,7 @@ TEST(SpecStreamBytes, CopyFromShortSourceRaisesAndCopiesNothing) {
 }
 
 TEST(SpecStreamBytes, ClearEmptiesAndRewinds) {
-  RecordingUi ui;
-  TSpecStream stream(ui, "abc");
+  TSpecStream stream("abc");
   stream.Seek(2);
   stream.Clear();
   EXPECT_EQ(stream.Size(), 0u);
@@ -461,13 +441,12 @@ class SpecStreamFile : public ::testing::Test {
 };
 
 TEST_F(SpecStreamFile, SavedDocumentLoadsBackFromItsStart) {
-  RecordingUi ui;
   const Record original = SampleRecord();
-  TSpecStream written(ui);
+  TSpecStream written;
   original.Save(written);
   written.SaveToFile(folder_ / "order.rfo");
 
-  TSpecStream loaded = TSpecStream::LoadFromFile(ui, folder_ / "order.rfo");
+  TSpecStream loaded = TSpecStream::LoadFromFile(folder_ / "order.rfo");
   EXPECT_EQ(loaded.Position(), 0u);
   EXPECT_EQ(loaded.Content(), written.Content());
   Record copy;
@@ -476,9 +455,8 @@ TEST_F(SpecStreamFile, SavedDocumentLoadsBackFromItsStart) {
 }
 
 TEST_F(SpecStreamFile, LoadingMissingFileRaisesNamingIt) {
-  RecordingUi ui;
   const std::filesystem::path path = folder_ / "missing.rfo";
-  EXPECT_EQ(ErrorText([&] { TSpecStream::LoadFromFile(ui, path); }),
+  EXPECT_EQ(ErrorText([&] { TSpecStream::LoadFromFile(path); }),
             "Не удалось прочитать файл «" + path.string() + "»: No such file or directory");
 }
 

@@ -174,7 +174,7 @@ constexpr Expected kVersions[] = {
 TEST(PositionRecord, EveryVersionLoadsThroughItsGates) {
   for (const Expected& e : kVersions) {
     RecordingUi ui;
-    TSpecStream stream(ui, PositionBytes(e.version));
+    TSpecStream stream(PositionBytes(e.version));
     TrxfConstruction position;
     position.Load(stream, e.version);
     EXPECT_EQ(stream.Position(), stream.Size()) << e.version;
@@ -184,21 +184,19 @@ TEST(PositionRecord, EveryVersionLoadsThroughItsGates) {
 }
 
 TEST(PositionRecord, SavingWritesTheCurrentLayoutExactly) {
-  RecordingUi ui;
-  TSpecStream source(ui, PositionBytes(kOrderFileVersion));
+  TSpecStream source(PositionBytes(kOrderFileVersion));
   TrxfConstruction position;
   position.Load(source, kOrderFileVersion);
-  TSpecStream saved(ui);
+  TSpecStream saved;
   position.Save(saved);
   EXPECT_EQ(saved.Content(), PositionBytes(kOrderFileVersion));
 }
 
 TEST(PositionRecord, OlderFilesAreWrittenBackInTheCurrentLayout) {
-  RecordingUi ui;
-  TSpecStream source(ui, PositionBytes("09.12.2009"));
+  TSpecStream source(PositionBytes("09.12.2009"));
   TrxfConstruction position;
   position.Load(source, "09.12.2009");
-  TSpecStream saved(ui);
+  TSpecStream saved;
   position.Save(saved);
   saved.Rewind();
   TrxfConstruction reloaded;
@@ -208,13 +206,12 @@ TEST(PositionRecord, OlderFilesAreWrittenBackInTheCurrentLayout) {
 }
 
 TEST(PositionRecord, SnapshotRestoresTheKitsOfTheBackup) {
-  RecordingUi ui;
   TrxfConstruction position;
   position.FlugelMode = 0;
   position.SetShape({.Width = 1200, .Height = 1400, .SizeX = 600, .SizeY = 600}, 201);
   position.Flugel1->FurnComp = std::make_unique<TrxfFurnComp>(position.Flugel1.get());
   position.Flugel1->FurnComp->ComplectID = "DK-L";
-  TSpecStream backup(ui);
+  TSpecStream backup;
   position.Backup(backup);
 
   position.Flugel1->FurnComp.reset();
@@ -226,15 +223,14 @@ TEST(PositionRecord, SnapshotRestoresTheKitsOfTheBackup) {
   EXPECT_EQ(position.Flugel2->FurnComp, nullptr);
 
   TrxfConstruction copy;
-  copy.Assign(position, ui);
+  copy.Assign(position);
   EXPECT_EQ(copy.Flugel2->Points.size(), 4u);
   EXPECT_EQ(copy.Flugel1->FurnComp->ComplectID, "DK-L");
 }
 
 TEST(PositionRecord, DamagedDataRaisesTheOperationsMessage) {
-  RecordingUi ui;
   std::string bytes = PositionBytes(kOrderFileVersion);
-  TSpecStream cut(ui, bytes.substr(0, bytes.size() / 2));
+  TSpecStream cut(bytes.substr(0, bytes.size() / 2));
   TrxfConstruction position;
   try {
     position.Restore(cut);
@@ -248,18 +244,17 @@ TEST(PositionRecord, DamagedDataRaisesTheOperationsMessage) {
   huge.Boolean(true).Text("").Text("").Integer(0).Byte(0).Text("").Text("").Text("");
   huge.Integer(0).Integer(0).Real(0).Real(0).Integer(0).Currency(0).Text("").Byte(2);
   huge.Integer(2000000000);
-  TSpecStream damaged(ui, huge.Bytes());
+  TSpecStream damaged(huge.Bytes());
   EXPECT_THROW(position.Load(damaged, kOrderFileVersion), Error);
 }
 
 TEST(MatLine, CopyKeepsEveryValue) {
-  RecordingUi ui;
   TrxfMatListItem line;
   line.ID = "A-100";
   line.Number = 2.5f;
   line.BasePrice = line.Price = Money::FromTicks(12345);
   line.Cost = Money::FromTicks(30862);
-  const auto copy = CopyMatLine(line, ui);
+  const auto copy = CopyMatLine(line);
   EXPECT_EQ(copy->ID, "A-100");
   EXPECT_FLOAT_EQ(copy->Number, 2.5f);
   EXPECT_EQ(copy->BasePrice, line.BasePrice);
@@ -267,7 +262,6 @@ TEST(MatLine, CopyKeepsEveryValue) {
   EXPECT_EQ(copy->Cost, line.Cost);
   EXPECT_EQ(copy->Discount, Money());
   EXPECT_EQ(copy->ReservedReal, 0);
-  EXPECT_TRUE(ui.Entries().empty());
 }
 
 }  // namespace
