@@ -70,7 +70,7 @@ std::unique_ptr<TrxfOrder> LargeOrder() {
     position->PosNo = std::to_string(p + 1);
     position->PosName = "Window";
     position->Number = 1 + p % 3;
-    position->FlugelMode = 0;
+    position->FlugelMode = kLeftSashLeading;
     position->SetShape({.Width = 1400, .Height = 1500, .SizeX = 700, .SizeY = 700}, 201);
     FillSash(*position->Flugel1, p);
     FillSash(*position->Flugel2, p + 7);

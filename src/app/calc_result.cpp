@@ -139,7 +139,7 @@ json PositionResultJson(const TrxfConstruction& position, const TraceBySash* tra
       {"Height", height},
       {"Price", position.Price.ToText()},
       {"Flugel1", SashJson(*position.Flugel1, trace)},
-      {"Flugel2", position.FlugelMode == 2 ? json(nullptr) : SashJson(*position.Flugel2, trace)}};
+      {"Flugel2", !position.HasTwoSashes() ? json(nullptr) : SashJson(*position.Flugel2, trace)}};
 }
 
 std::string PositionResultTable(const TDM& dm, const TrxfConstruction& position) {
@@ -147,8 +147,8 @@ std::string PositionResultTable(const TDM& dm, const TrxfConstruction& position)
   position.GetSize(width, height);
   std::string out = Cp1251ToUtf8(Format("Позиция %d x %d мм"_w, width, height)) + "\n\n";
   AppendSashTable(out, dm, *position.Flugel1,
-                  position.FlugelMode == 2 ? "Створка" : "Створка 1 (левая)");
-  if (position.FlugelMode != 2) {
+                  !position.HasTwoSashes() ? "Створка" : "Створка 1 (левая)");
+  if (position.HasTwoSashes()) {
     out += "\n";
     AppendSashTable(out, dm, *position.Flugel2, "Створка 2 (правая)");
   }

@@ -34,9 +34,16 @@ TCalculatedPosition CalculatePosition(const TDM& dm, const FormatSettings& forma
       dm, formats, {}, input.DebugMode, input.OuterProfColor, input.InnerProfColor, trace};
   const TFittingsEngine engine(selection);
   const TModelContext model{dm, {result.Currency, &result.Rates}, engine};
-  position.ApplyFurn(model, input.FurnSys, input.ProfSys, input.FurnColor, input.FalzType,
-                     input.StulpFalzType, input.FlugelType, input.ProfWidth, input.ProfThickness,
-                     input.Flugel1, input.Flugel2);
+  position.ApplyFurn(model, {.FurnSys = input.FurnSys,
+                             .ProfSys = input.ProfSys,
+                             .FurnColor = input.FurnColor,
+                             .FalzType = input.FalzType,
+                             .StulpFalzType = input.StulpFalzType,
+                             .FlugelType = input.FlugelType,
+                             .ProfWidth = input.ProfWidth,
+                             .ProfThickness = input.ProfThickness,
+                             .Flugel1 = input.Flugel1,
+                             .Flugel2 = input.Flugel2});
   return result;
 }
 

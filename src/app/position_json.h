@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "catalogue/currency_item.h"
+#include "model/construction.h"
 #include "model/kit_choice.h"
 #include "model/shape_params.h"
 
@@ -15,7 +16,7 @@ namespace rxf::app {
 
 struct TPositionInput {
   TShapeParams Shape;
-  std::uint8_t FlugelMode = 2;
+  std::uint8_t FlugelMode = kOneSash;
   std::string FurnSys;  // Windows-1251, like every text below
   std::string ProfSys;
   std::string FurnColor;

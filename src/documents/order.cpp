@@ -48,25 +48,18 @@ int TrxfOrder::GetIncludedCount() const {
                                         [](const auto& position) { return position->Included; }));
 }
 
-TrxfConstruction* TrxfOrder::FirstIncluded() {
-  includedCursor_ = 0;
-  return NextIncluded();
-}
-
-TrxfConstruction* TrxfOrder::NextIncluded() {
-  while (includedCursor_ < positions_.size()) {
-    TrxfConstruction* position = positions_[includedCursor_++].get();
+std::vector<TrxfConstruction*> TrxfOrder::IncludedPositions() const {
+  std::vector<TrxfConstruction*> included;
+  for (const auto& position : positions_)
     if (position->Included)
-      return position;
-  }
-  return nullptr;
+      included.push_back(position.get());
+  return included;
 }
 
 Money TrxfOrder::GetCost() const {
   Money cost;
-  for (const auto& position : positions_)
-    if (position->Included)
-      cost += position->GetCost();
+  for (const TrxfConstruction* position : IncludedPositions())
+    cost += position->GetCost();
   return cost;
 }
 
@@ -92,9 +85,8 @@ void TrxfOrder::SortByName() {
 
 void TrxfOrder::BuildMatList(TMatList& list) const {
   TMatListMerger merger(list);
-  for (const auto& position : positions_)
-    if (position->Included)
-      merger.AddPositionLines(*position);
+  for (const TrxfConstruction* position : IncludedPositions())
+    merger.AddPositionLines(*position);
 }
 
 }  // namespace rxf

@@ -49,10 +49,9 @@ class TrxfOrder {
 
   int GetIncludedCount() const;
   bool HasIncluded() const { return GetIncludedCount() > 0; }
-  // A walk over the included positions in list order; null at the end. The walk's place is held
-  // here and saved nowhere.
-  TrxfConstruction* FirstIncluded();
-  TrxfConstruction* NextIncluded();
+  // The included positions in list order. Readers walk it with a place of their own, so that
+  // several of them (a list, a sketch, a report) can walk the order at once.
+  std::vector<TrxfConstruction*> IncludedPositions() const;
 
   // The costs of the included positions added up.
   Money GetCost() const;
@@ -128,7 +127,6 @@ class TrxfOrder {
   void ReadLists(TSpecStream& stream);
 
   std::vector<std::unique_ptr<TrxfConstruction>> positions_;
-  std::size_t includedCursor_ = 0;
   TPartialSource partial_;
 };
 

@@ -174,10 +174,10 @@ void TrxfFlugel::ClearFurnComp() {
 }
 
 void TrxfFlugel::SyncOtherFlugel() {
-  if (!Construction || Construction->FlugelMode == 2)
+  if (!Construction || !Construction->HasTwoSashes())
     return;
-  TrxfFlugel& follower =
-      Construction->FlugelMode == 1 ? *Construction->Flugel1 : *Construction->Flugel2;
+  TrxfFlugel& follower = Construction->FlugelMode == kRightSashLeading ? *Construction->Flugel1
+                                                                       : *Construction->Flugel2;
   if (follower.FurnComp && (!FurnComp || FurnComp->FurnSys != follower.FurnComp->FurnSys))
     follower.ClearFurnComp();
 }
@@ -197,26 +197,24 @@ Money TrxfFlugel::MatListCost() const {
   return cost;
 }
 
-void TrxfConstruction::ApplyFurn(const TModelContext& context, std::string_view furnSys,
-                                 std::string_view profSys, std::string_view furnColor,
-                                 std::int32_t falzType, std::int32_t stulpFalzType,
-                                 std::int32_t flugelType, float profWidth, float profThickness,
-                                 const TKitChoice& choice1, const TKitChoice& choice2) {
-  FurnSys = furnSys;
-  ProfSys = profSys;
-  FurnColor = furnColor;
-  FalzType = falzType;
-  StulpFalzType = stulpFalzType;
-  FlugelType = flugelType;
-  ProfWidth = profWidth;
-  ProfThickness = profThickness;
+void TrxfConstruction::ApplyFurn(const TModelContext& context, const TPositionFittings& fittings) {
+  FurnSys = fittings.FurnSys;
+  ProfSys = fittings.ProfSys;
+  FurnColor = fittings.FurnColor;
+  FalzType = fittings.FalzType;
+  StulpFalzType = fittings.StulpFalzType;
+  FlugelType = fittings.FlugelType;
+  ProfWidth = fittings.ProfWidth;
+  ProfThickness = fittings.ProfThickness;
+  const TKitChoice& choice1 = fittings.Flugel1;
+  const TKitChoice& choice2 = fittings.Flugel2;
   const auto apply = [&](TrxfFlugel& sash, const TKitChoice& choice) {
     sash.SetFurnComp(context, FurnSys, ProfSys, FurnColor, choice);
   };
-  if (FlugelMode == 2) {
+  if (!HasTwoSashes()) {
     apply(*Flugel1, choice1);
     RemoveFurnComp(2);
-  } else if (FlugelMode == 1) {
+  } else if (FlugelMode == kRightSashLeading) {
     apply(*Flugel2, choice2);
     apply(*Flugel1, choice1);
   } else {
@@ -229,7 +227,7 @@ void TrxfConstruction::ApplyFurn(const TModelContext& context, std::string_view 
 void TrxfConstruction::PreviewKits(const TDM& dm, const TKitChoice& choice1,
                                    const TKitChoice& choice2) {
   Flugel1->PreviewKit(dm, choice1);
-  if (FlugelMode == 2)
+  if (!HasTwoSashes())
     RemoveFurnComp(2);
   else
     Flugel2->PreviewKit(dm, choice2);

@@ -47,13 +47,13 @@ TrxfConstruction::TrxfConstruction(TrxfOrder* order)
 
 void TrxfConstruction::SetShape(const TShapeParams& shape, std::int32_t dornType) {
   const TShapeParams tenths = InTenths(shape);
-  if (FlugelMode == 2) {
+  if (!HasTwoSashes()) {
     Flugel1->BuildContour(tenths, 0);
     Flugel1->DornType = dornType;
     return;
   }
   TShapeParams left = tenths;
-  left.Shape = 0;
+  left.Shape = kRectangleShape;
   left.Width = tenths.SizeX;
   TShapeParams right = left;
   right.Width = tenths.SizeY;
@@ -65,7 +65,7 @@ void TrxfConstruction::SetShape(const TShapeParams& shape, std::int32_t dornType
 
 void TrxfConstruction::GetSize(std::int32_t& width, std::int32_t& height) const {
   Flugel1->GetSize(width, height);
-  if (FlugelMode == 2)
+  if (!HasTwoSashes())
     return;
   std::int32_t rightWidth = 0, rightHeight = 0;
   Flugel2->GetSize(rightWidth, rightHeight);
@@ -144,15 +144,14 @@ void TrxfConstruction::Restore(TSpecStream& stream) {
   });
 }
 
-TrxfFurnComp* TrxfConstruction::FirstFurnComp() {
-  KitCursor = FlugelMode != 2 ? 1 : 0;
-  return Flugel1->FurnComp.get();
-}
-
-TrxfFurnComp* TrxfConstruction::NextFurnComp() {
-  TrxfFurnComp* kit = FlugelMode != 2 && KitCursor == 1 ? Flugel2->FurnComp.get() : nullptr;
-  KitCursor = 0;
-  return kit;
+std::vector<TrxfFurnComp*> TrxfConstruction::FurnComps() const {
+  std::vector<TrxfFurnComp*> kits;
+  for (const TrxfFlugel* sash : {Flugel1.get(), HasTwoSashes() ? Flugel2.get() : nullptr}) {
+    if (!sash || !sash->FurnComp)
+      break;
+    kits.push_back(sash->FurnComp.get());
+  }
+  return kits;
 }
 
 void TrxfConstruction::ListComplectNames(const TDM& dm, std::vector<std::string>& names) const {

@@ -21,6 +21,15 @@ class TSpecStream;
 class TrxfFurnComp;
 class TrxfOrder;
 
+// Sash arrangements (FlugelMode): two sashes side by side with one of them leading, or one sash.
+inline constexpr std::uint8_t kLeftSashLeading = 0;
+inline constexpr std::uint8_t kRightSashLeading = 1;
+inline constexpr std::uint8_t kOneSash = 2;
+
+// What a position is (ObjectType).
+inline constexpr std::uint8_t kWindowObject = 0;
+inline constexpr std::uint8_t kDoorObject = 1;  // a door with a threshold
+
 class TrxfConstruction {
  public:
   explicit TrxfConstruction(TrxfOrder* order = nullptr);
@@ -34,10 +43,7 @@ class TrxfConstruction {
 
   // Stores the position's fittings values and applies the two sashes' choices, leading sash
   // first, then prices the position. On failure the caller restores the position from a backup.
-  void ApplyFurn(const TModelContext& context, std::string_view furnSys, std::string_view profSys,
-                 std::string_view furnColor, std::int32_t falzType, std::int32_t stulpFalzType,
-                 std::int32_t flugelType, float profWidth, float profThickness,
-                 const TKitChoice& choice1, const TKitChoice& choice2);
+  void ApplyFurn(const TModelContext& context, const TPositionFittings& fittings);
   void PreviewKits(const TDM& dm, const TKitChoice& choice1, const TKitChoice& choice2);
   // 1 frees the kit of Flugel1, anything else that of Flugel2.
   void RemoveFurnComp(int n);
@@ -45,6 +51,7 @@ class TrxfConstruction {
   void RecalcPrice(const TDM& dm, const TActiveCurrency& currency);
   // Number x Price.
   Money GetCost() const;
+  bool HasTwoSashes() const { return FlugelMode != kOneSash; }
 
   void Save(TSpecStream& stream) const;
   void Load(TSpecStream& stream, std::string_view version);
@@ -53,9 +60,9 @@ class TrxfConstruction {
   void Backup(TSpecStream& stream) const;
   void Restore(TSpecStream& stream);
 
-  // The kit walk of reports: the kit of Flugel1, then that of Flugel2 in a two-sash position.
-  TrxfFurnComp* FirstFurnComp();
-  TrxfFurnComp* NextFurnComp();
+  // The kits as reports walk them: the kit of Flugel1, then that of Flugel2 in a two-sash
+  // position; a sash without a kit ends the list there.
+  std::vector<TrxfFurnComp*> FurnComps() const;
   // Appends the names of the main, handle, hinge, cylinder and closer kits of each sash that has
   // a kit ("" for a kit missing from the catalogue); lock and latch kits are not listed.
   void ListComplectNames(const TDM& dm, std::vector<std::string>& names) const;
@@ -64,7 +71,7 @@ class TrxfConstruction {
   std::string PosNo;
   std::string PosName;
   std::int32_t Number = 0;
-  std::uint8_t ObjectType = 0;  // 0 window, 1 door with threshold
+  std::uint8_t ObjectType = kWindowObject;
   std::string FurnSys;
   std::string ProfSys;
   std::string FurnColor;
@@ -75,11 +82,10 @@ class TrxfConstruction {
   float ProfThickness = 0;
   Money Price;
   std::vector<std::string> Note;
-  std::uint8_t FlugelMode = 2;  // 2 one sash; 0 two, Flugel1 leading; 1 two, Flugel2 leading
+  std::uint8_t FlugelMode = kOneSash;
   std::unique_ptr<TrxfFlugel> Flugel1;
   std::unique_ptr<TrxfFlugel> Flugel2;
-  std::uint8_t KitCursor = 0;  // transient state of the kit walk, stored nowhere
-  TrxfOrder* Order;            // owner, not owned
+  TrxfOrder* Order;  // owner, not owned
 };
 
 }  // namespace rxf

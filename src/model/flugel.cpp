@@ -152,23 +152,23 @@ void TrxfFlugel::BuildContour(const TShapeParams& s, std::int32_t o) {
   std::vector<TIntPoint> vertices;
   bool arcOnTop = true;
   switch (s.Shape) {
-    case 3:
+    case kTopRisingShape:
       vertices = {{o, h}, {o, h - x}, {o + w, 0}, {o + w, h}};
       arcOnTop = false;
       break;
-    case 4:
+    case kTopFallingShape:
       vertices = {{o, h}, {o, 0}, {o + w, h - x}, {o + w, h}};
       arcOnTop = false;
       break;
-    case 5:
+    case kTriangleRightShape:
       vertices = {{o, h}, {o + w, 0}, {o + w, h}};
       arcOnTop = false;
       break;
-    case 6:
+    case kTriangleLeftShape:
       vertices = {{o, h}, {o, 0}, {o + w, h}};
       arcOnTop = false;
       break;
-    case 7:
+    case kArchOnSidesShape:
       vertices = {{o, h}, {o, x}, {o + w, x}, {o + w, h}};
       break;
     default:

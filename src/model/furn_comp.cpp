@@ -44,21 +44,20 @@ int TrxfFurnComp::FindArticle(std::string_view article) const {
   return -1;
 }
 
-void TrxfFurnComp::AddItem(const TDM& dm, std::string_view article, std::string_view parentComplect,
-                           std::string_view history, bool debugMode, float length,
-                           std::string_view comment, std::int32_t count, std::int32_t sideNo) {
-  if (article.empty() || count == 0 || IsVirtualArticle(dm, article))
+void TrxfFurnComp::AddItem(const TDM& dm, const TNewItem& added, bool debugMode) {
+  if (added.Article.empty() || added.Count == 0 || IsVirtualArticle(dm, added.Article))
     return;
   if (!debugMode) {
-    const int found = FindItem(article, parentComplect, length, sideNo, comment);
+    const int found =
+        FindItem(added.Article, added.ParentComplect, added.Length, added.SideNo, added.Comment);
     if (found >= 0) {
-      Items[static_cast<std::size_t>(found)]->AddCount(count);
+      Items[static_cast<std::size_t>(found)]->AddCount(added.Count);
       return;
     }
   }
   auto item = std::make_unique<TrxfFurnItem>(this);
-  item->SetValues(article, parentComplect, debugMode ? history : "", length, comment, count,
-                  sideNo);
+  item->SetValues(added.Article, added.ParentComplect, debugMode ? added.History : "", added.Length,
+                  added.Comment, added.Count, added.SideNo);
   Items.push_back(std::move(item));
 }
 

@@ -29,6 +29,17 @@ enum TKitKind : int {
   kLatchKit = 6,
 };
 
+// An article the calculation selected, with where it came from.
+struct TNewItem {
+  std::string_view Article = {};
+  std::string_view ParentComplect = {};  // the kit whose row gave it
+  std::string_view History = {};         // the path of kit, items and article, kept in debug mode
+  float Length = 0;                      // cut length, mm; 0 for a piece article
+  std::string_view Comment = {};
+  std::int32_t Count = 0;
+  std::int32_t SideNo = 0;
+};
+
 class TrxfFurnComp {
  public:
   explicit TrxfFurnComp(TrxfFlugel* flugel) : Flugel(flugel) {}
@@ -45,9 +56,7 @@ class TrxfFurnComp {
   // Adds an article the calculation selected: ignored when empty, of count 0 or virtual in the
   // catalogue; with debugMode every call appends an item with its history, otherwise equal items
   // are merged by count and the history is dropped.
-  void AddItem(const TDM& dm, std::string_view article, std::string_view parentComplect,
-               std::string_view history, bool debugMode, float length, std::string_view comment,
-               std::int32_t count, std::int32_t sideNo);
+  void AddItem(const TDM& dm, const TNewItem& item, bool debugMode);
 
   // Stores the whole choice (the backset belongs to the sash) and recalculates.
   void SetChoice(const TModelContext& context, std::string_view furnSys, std::string_view profSys,

@@ -8,6 +8,7 @@
 #include "foundation/error.h"
 #include "foundation/format.h"
 #include "foundation/numbers.h"
+#include "selection/row_codes.h"
 
 namespace rxf {
 
@@ -27,43 +28,43 @@ struct RangeClause {
 RangeClause RangeClauseOf(const TArticleQuery& q) {
   const double l1 = q.Length1, l2 = q.Length2, h = q.Handle, r1 = q.Radius1, r2 = q.Radius2;
   switch (q.Condition) {
-    case 1:
+    case kByRebateWidth:
       return {Clause("FFBMin <= %d and FFBMax >= %d ", q.FFB, q.FFB), double(q.FFB)};
-    case 2:
+    case kByRebateHeight:
       return {Clause("FFHMin <= %d and FFHMax >= %d ", q.FFH, q.FFH), double(q.FFH)};
-    case 3:
+    case kByRebateSize:
       return {Clause("FFBMin <= %d and FFBMax >= %d and FFHMin <= %d and FFHMax >= %d ", q.FFB,
                      q.FFB, q.FFH, q.FFH)};
-    case 4:
+    case kBySide1Length:
       return {Clause("FFL1Min <= %.0f and FFL1Max >= %.0f ", l1, l1), l1};
-    case 5:
+    case kBySide2Length:
       return {Clause("FFL2Min <= %.0f and FFL2Max >= %.0f ", l2, l2), l2};
-    case 6:
+    case kByBothLengths:
       return {Clause("FFL1Min <= %.0f and FFL1Max >= %.0f and FFL2Min <= %.0f and FFL2Max >= %.0f ",
                      l1, l1, l2, l2),
               l1};
-    case 7:
+    case kByAngle:
       return {Clause("FFAMin <= %.2f and FFAMax >= %.2f ", q.Angle, q.Angle)};
-    case 8:
+    case kBySide1Radius:
       return {Clause("FFR1Min <= %.0f and FFR1Max >= %.0f ", r1, r1)};
-    case 9:
+    case kBySide2Radius:
       return {Clause("FFR2Min <= %.0f and FFR2Max >= %.0f ", r2, r2)};
-    case 10:
+    case kByBothRadii:
       return {Clause("FFR1Min <= %.0f and FFR1Max >= %.0f and FFR2Min <= %.0f and FFR2Max >= %.0f ",
                      r1, r1, r2, r2)};
-    case 11:
+    case kByHandleHeight:
       return {Clause("HandleMin <= %.0f and HandleMax >= %.0f ", h, h)};
-    case 12:
+    case kBySide1LengthAndHandle:
       return {
           Clause("FFL1Min <= %.0f and FFL1Max >= %.0f and HandleMin <= %.0f and HandleMax >= %.0f ",
                  l1, l1, h, h),
           l1};
-    case 13:
+    case kBySide2LengthAndHandle:
       return {
           Clause("FFL2Min <= %.0f and FFL2Max >= %.0f and HandleMin <= %.0f and HandleMax >= %.0f ",
                  l2, l2, h, h),
           l2};
-    case 14:
+    case kByBothLengthsAndHandle:
       return {
           Clause("FFL1Min <= %.0f and FFL1Max >= %.0f and FFL2Min <= %.0f and FFL2Max >= %.0f and "
                  "HandleMin <= %.0f and HandleMax >= %.0f ",

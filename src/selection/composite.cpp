@@ -55,9 +55,14 @@ bool SystemGroupAdmits(const TKitRun& run, std::string_view item) {
 
 void AddFollowUp(const TKitRun& run, const TrxfFurnItem& from, const std::string& article,
                  const std::string& history, std::int64_t number) {
-  run.Kit.AddItem(run.Context.Catalogue, article, from.ParentComplect, history,
-                  run.Context.DebugMode, 0, from.Comment,
-                  static_cast<std::int32_t>(number * from.Count), from.SideNo);
+  run.Kit.AddItem(run.Context.Catalogue,
+                  {.Article = article,
+                   .ParentComplect = from.ParentComplect,
+                   .History = history,
+                   .Comment = from.Comment,
+                   .Count = static_cast<std::int32_t>(number * from.Count),
+                   .SideNo = from.SideNo},
+                  run.Context.DebugMode);
 }
 
 void AddCounterPlates(const TKitRun& run, const TrxfFurnItem& item) {
@@ -179,11 +184,17 @@ void ExpandComposite(const TKitRun& run, std::string_view item, std::string_view
     const TArticleResult found = QueryArticle(run.Context, query);
     if (!found.Found)
       continue;
-    run.Kit.AddItem(dm, found.Article, kitId,
-                    Format("Комплект:%s -> Элемент:%s -> Элемент:%s -> Артикул:%s"_w,
-                           std::string(kitId), itemId, sub, found.Article),
-                    run.Context.DebugMode, 0, row.Text("Note"),
-                    static_cast<std::int32_t>(row.Integer("Number") * count), side);
+    const std::string history = Format("Комплект:%s -> Элемент:%s -> Элемент:%s -> Артикул:%s"_w,
+                                       std::string(kitId), itemId, sub, found.Article);
+    const std::string note = row.Text("Note");
+    run.Kit.AddItem(dm,
+                    {.Article = found.Article,
+                     .ParentComplect = kitId,
+                     .History = history,
+                     .Comment = note,
+                     .Count = static_cast<std::int32_t>(row.Integer("Number") * count),
+                     .SideNo = side},
+                    run.Context.DebugMode);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "model/furn_comp.h"
 #include "selection/article_query.h"
 #include "selection/composite.h"
+#include "selection/row_codes.h"
 
 namespace rxf {
 
@@ -94,16 +95,19 @@ std::string Reason(std::string_view format, const Args&... args) {
 
 // Calculation principles and the measures they pass to the article query.
 bool UsesSide1(std::int64_t c) {
-  return c == 4 || c == 6 || c == 8 || c == 10 || c == 12 || c == 14;
+  return c == kBySide1Length || c == kByBothLengths || c == kBySide1Radius || c == kByBothRadii ||
+         c == kBySide1LengthAndHandle || c == kByBothLengthsAndHandle;
 }
 bool UsesSide2(std::int64_t c) {
-  return c == 5 || c == 6 || c == 9 || c == 10 || c == 13 || c == 14;
+  return c == kBySide2Length || c == kByBothLengths || c == kBySide2Radius || c == kByBothRadii ||
+         c == kBySide2LengthAndHandle || c == kByBothLengthsAndHandle;
 }
 bool UsesHandle(std::int64_t c) {
-  return c >= 11 && c <= 14;
+  return c == kByHandleHeight || c == kBySide1LengthAndHandle || c == kBySide2LengthAndHandle ||
+         c == kByBothLengthsAndHandle;
 }
 bool UsesAngle(std::int64_t c) {
-  return c == 7;
+  return c == kByAngle;
 }
 
 std::int32_t WholeMM(double tenths) {
@@ -318,17 +322,17 @@ class KitWalk {
     const std::int64_t scaleCondition = row.Integer("ScaleCondition");
     double value = 0;
     switch (scaleCondition) {
-      case 1:
+      case kScaleByRebateWidth:
         value = run_.FFB;
         break;
-      case 2:
+      case kScaleByRebateHeight:
         value = run_.FFH;
         break;
-      case 3:
+      case kScaleBySide1:
         value = CheckedSide(run_.Flugel, row.Integer("Side1No"), kPrinciplePrefix, kBadMeasureSide1)
                     .Length();
         break;
-      case 4:
+      case kScaleBySide2:
         value = CheckedSide(run_.Flugel, row.Integer("Side2No"), kPrinciplePrefix, kBadMeasureSide2)
                     .Length();
         break;
@@ -398,10 +402,18 @@ class KitWalk {
       const TArticleResult found = QueryArticle(run_.Context, query);
       if (found.Found) {
         PlaceHandle(row, found.HandleHeight);
-        run_.Kit.AddItem(
-            dm_, found.Article, kitId_,
-            Format("Комплект:%s -> Элемент:%s -> Артикул:%s"_w, kitId_, item_, found.Article),
-            run_.Context.DebugMode, length, row.Text("Note"), quantity, sideNo);
+        const std::string history =
+            Format("Комплект:%s -> Элемент:%s -> Артикул:%s"_w, kitId_, item_, found.Article);
+        const std::string note = row.Text("Note");
+        run_.Kit.AddItem(dm_,
+                         {.Article = found.Article,
+                          .ParentComplect = kitId_,
+                          .History = history,
+                          .Length = length,
+                          .Comment = note,
+                          .Count = quantity,
+                          .SideNo = sideNo},
+                         run_.Context.DebugMode);
         outcome = "article " + found.Article;
       } else {
         outcome = "no matching article: " + found.Filter;
@@ -476,7 +488,7 @@ void CalcFurnComp(const TSelectionContext& context, TrxfFurnComp& kit) {
   const auto mainKit = FindComp(dm, kit.ComplectID);
   if (!mainKit)
     throw Error(Format(kKitNotFound, kit.ComplectID));
-  const bool oneSash = position.FlugelMode == 2;
+  const bool oneSash = !position.HasTwoSashes();
   std::int32_t width = 0, height = 0;
   sash.GetSize(width, height);
   const TKitRun run{

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/flugel_params.h"
+#include "selection/row_codes.h"
 #include "selection/selection_context.h"
 
 namespace rxf {
@@ -30,11 +31,11 @@ struct TKitRun {
   // code 1 and inner otherwise, anything else the kit's colour.
   const std::string& ColorFor(std::int64_t colorCondition) const {
     switch (colorCondition) {
-      case 1:
+      case kOuterColor:
         return Outer;
-      case 2:
+      case kInnerColor:
         return Inner;
-      case 3:
+      case kColorByOpening:
         return Params.OpenType == 1 ? Outer : Inner;
       default:
         return KitColor;

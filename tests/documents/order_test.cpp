@@ -68,7 +68,7 @@ TEST(OrderModel, FindPositionIgnoresLetterCaseCyrillicIncluded) {
   EXPECT_EQ(order.FindPosition("3"), nullptr);
 }
 
-TEST(OrderModel, IncludedWalkSkipsExcludedPositions) {
+TEST(OrderModel, IncludedPositionsLeaveOutExcludedOnes) {
   const auto owned = OrderOfPositions({"1", "2", "3", "4"});
   TrxfOrder& order = *owned;
   order.GetPosition(0).Included = false;
@@ -76,10 +76,9 @@ TEST(OrderModel, IncludedWalkSkipsExcludedPositions) {
   EXPECT_EQ(order.GetIncludedCount(), 2);
   EXPECT_TRUE(order.HasIncluded());
   std::vector<std::string> walked;
-  for (auto* position = order.FirstIncluded(); position; position = order.NextIncluded())
+  for (const TrxfConstruction* position : order.IncludedPositions())
     walked.push_back(position->PosNo);
   EXPECT_EQ(walked, (std::vector<std::string>{"2", "4"}));
-  EXPECT_EQ(order.NextIncluded(), nullptr);
 }
 
 TEST(OrderModel, SortsCompareBytesSoCyrillicFollowsLatin) {

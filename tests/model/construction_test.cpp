@@ -21,7 +21,7 @@ std::unique_ptr<TrxfConstruction> Position(std::uint8_t flugelMode, TShapeParams
 }
 
 std::unique_ptr<TrxfConstruction> Rectangle(float radius = 0) {
-  return Position(2, {.Width = 700, .Height = 1400, .Radius = radius, .Radius2 = radius});
+  return Position(kOneSash, {.Width = 700, .Height = 1400, .Radius = radius, .Radius2 = radius});
 }
 
 std::vector<TIntPoint> Vertices(const TrxfFlugel& flugel) {
@@ -79,7 +79,8 @@ TEST(Construction, SemicircularTopRaisesTheSashByItsRise) {
 TEST(Construction, FlatterArcAndEllipse) {
   const auto flatter = Rectangle(500);
   EXPECT_TRUE(flatter->Flugel1->Lines[1]->IsHalfRadius());
-  const auto ellipse = Position(2, {.Width = 700, .Height = 1400, .Radius = 350, .Radius2 = 200});
+  const auto ellipse =
+      Position(kOneSash, {.Width = 700, .Height = 1400, .Radius = 350, .Radius2 = 200});
   EXPECT_TRUE(ellipse->Flugel1->Lines[1]->IsEllipse());
   EXPECT_FALSE(ellipse->Flugel1->Lines[1]->IsArc());
 }
@@ -98,14 +99,15 @@ TEST(Construction, ShapesBuildTheirContours) {
   };
   for (const auto& c : cases) {
     const auto position =
-        Position(2, {.Width = 800, .Height = 1000, .Shape = c.shape, .SizeX = 400});
+        Position(kOneSash, {.Width = 800, .Height = 1000, .Shape = c.shape, .SizeX = 400});
     EXPECT_EQ(Vertices(*position->Flugel1), c.vertices) << int(c.shape);
     EXPECT_EQ(position->Flugel1->Lines.size(), c.vertices.size()) << int(c.shape);
   }
 }
 
 TEST(Construction, AngleOfATriangle) {
-  const auto position = Position(2, {.Width = 1000, .Height = 1000, .Shape = 5});
+  const auto position =
+      Position(kOneSash, {.Width = 1000, .Height = 1000, .Shape = kTriangleRightShape});
   const TrxfFlugel& sash = *position->Flugel1;
   EXPECT_NEAR(sash.GetAngle(0), 45, 1e-9);  // bottom left
   EXPECT_NEAR(sash.GetAngle(1), 45, 1e-9);  // top right
@@ -135,7 +137,8 @@ TEST(Construction, HandleMarksMeasureFromTheChosenVertex) {
 }
 
 TEST(Construction, TwoSashesSideBySide) {
-  const auto position = Position(0, {.Width = 1200, .Height = 1400, .SizeX = 600, .SizeY = 600});
+  const auto position =
+      Position(kLeftSashLeading, {.Width = 1200, .Height = 1400, .SizeX = 600, .SizeY = 600});
   EXPECT_EQ(Vertices(*position->Flugel2),
             (std::vector<TIntPoint>{{6000, 14000}, {6000, 0}, {12000, 0}, {12000, 14000}}));
   std::int32_t width = 0, height = 0;
@@ -150,7 +153,8 @@ TEST(Construction, TwoSashesSideBySide) {
 }
 
 TEST(Construction, LengthFormulas) {
-  const auto position = Position(0, {.Width = 1300, .Height = 1400, .SizeX = 700, .SizeY = 600});
+  const auto position =
+      Position(kLeftSashLeading, {.Width = 1300, .Height = 1400, .SizeX = 700, .SizeY = 600});
   TrxfFlugel& sash = *position->Flugel1;
   sash.Lines[0]->Handled = true;
   sash.Lines[0]->SetHandle(500, 0);
@@ -195,16 +199,21 @@ TEST(Construction, MalformedFormulaNamesItself) {
   }
 }
 
-TEST(Construction, KitWalkVisitsTheSecondSashOnce) {
-  auto position = Position(0, {.Width = 1200, .Height = 1400, .SizeX = 600, .SizeY = 600});
-  position->Flugel1->FurnComp = std::make_unique<TrxfFurnComp>(position->Flugel1.get());
-  position->Flugel2->FurnComp = std::make_unique<TrxfFurnComp>(position->Flugel2.get());
-  EXPECT_EQ(position->FirstFurnComp(), position->Flugel1->FurnComp.get());
-  EXPECT_EQ(position->NextFurnComp(), position->Flugel2->FurnComp.get());
-  EXPECT_EQ(position->NextFurnComp(), nullptr);
-  position->FlugelMode = 2;
-  EXPECT_EQ(position->FirstFurnComp(), position->Flugel1->FurnComp.get());
-  EXPECT_EQ(position->NextFurnComp(), nullptr);
+TEST(Construction, KitsComeSashBySashUntilASashWithoutKit) {
+  auto position =
+      Position(kLeftSashLeading, {.Width = 1200, .Height = 1400, .SizeX = 600, .SizeY = 600});
+  TrxfFlugel& first = *position->Flugel1;
+  TrxfFlugel& second = *position->Flugel2;
+  second.FurnComp = std::make_unique<TrxfFurnComp>(&second);
+  EXPECT_TRUE(position->FurnComps().empty()) << "the first sash has no kit";
+  first.FurnComp = std::make_unique<TrxfFurnComp>(&first);
+  EXPECT_EQ(position->FurnComps(),
+            (std::vector<TrxfFurnComp*>{first.FurnComp.get(), second.FurnComp.get()}));
+  position->FlugelMode = kOneSash;
+  EXPECT_EQ(position->FurnComps(), (std::vector<TrxfFurnComp*>{first.FurnComp.get()}));
+  position->FlugelMode = kLeftSashLeading;
+  second.FurnComp.reset();
+  EXPECT_EQ(position->FurnComps(), (std::vector<TrxfFurnComp*>{first.FurnComp.get()}));
 }
 
 }  // namespace

@@ -24,8 +24,22 @@ const TDM& Catalogue() {
 
 TEST(FurnComp, AddItemMergesEqualItemsUnlessDebugging) {
   TrxfFurnComp kit(nullptr);
-  kit.AddItem(Catalogue(), "A-100", "K1", "h1", false, 0, "note", 2, 1);
-  kit.AddItem(Catalogue(), "A-100", "K1", "h2", false, 0, "note", 3, 1);
+  kit.AddItem(Catalogue(),
+              {.Article = "A-100",
+               .ParentComplect = "K1",
+               .History = "h1",
+               .Comment = "note",
+               .Count = 2,
+               .SideNo = 1},
+              false);
+  kit.AddItem(Catalogue(),
+              {.Article = "A-100",
+               .ParentComplect = "K1",
+               .History = "h2",
+               .Comment = "note",
+               .Count = 3,
+               .SideNo = 1},
+              false);
   ASSERT_EQ(kit.Items.size(), 1u);
   EXPECT_EQ(kit.Items[0]->Count, 5);
   EXPECT_EQ(kit.Items[0]->History, "");
@@ -44,13 +58,34 @@ TEST(FurnComp, AddItemMergesEqualItemsUnlessDebugging) {
   };
   for (const auto& c : differing) {
     const std::size_t before = kit.Items.size();
-    kit.AddItem(Catalogue(), c.article, "K1", "", false, c.length, c.comment, c.count, c.side);
+    kit.AddItem(Catalogue(),
+                {.Article = c.article,
+                 .ParentComplect = "K1",
+                 .Length = c.length,
+                 .Comment = c.comment,
+                 .Count = c.count,
+                 .SideNo = c.side},
+                false);
     EXPECT_EQ(kit.Items.size(), before + 1) << c.name;
   }
 
   TrxfFurnComp debug(nullptr);
-  debug.AddItem(Catalogue(), "A-100", "K1", "h1", true, 0, "note", 2, 1);
-  debug.AddItem(Catalogue(), "A-100", "K1", "h2", true, 0, "note", 3, 1);
+  debug.AddItem(Catalogue(),
+                {.Article = "A-100",
+                 .ParentComplect = "K1",
+                 .History = "h1",
+                 .Comment = "note",
+                 .Count = 2,
+                 .SideNo = 1},
+                true);
+  debug.AddItem(Catalogue(),
+                {.Article = "A-100",
+                 .ParentComplect = "K1",
+                 .History = "h2",
+                 .Comment = "note",
+                 .Count = 3,
+                 .SideNo = 1},
+                true);
   ASSERT_EQ(debug.Items.size(), 2u);
   EXPECT_EQ(debug.Items[0]->History, "h1");
   EXPECT_EQ(debug.Items[1]->History, "h2");
@@ -61,11 +96,12 @@ TEST(FurnComp, AddItemMergesEqualItemsUnlessDebugging) {
 
 TEST(FurnComp, AddItemIgnoresEmptyZeroAndVirtualArticles) {
   TrxfFurnComp kit(nullptr);
-  kit.AddItem(Catalogue(), "", "K1", "", false, 0, "", 2, 0);
-  kit.AddItem(Catalogue(), "A-100", "K1", "", false, 0, "", 0, 0);
-  kit.AddItem(Catalogue(), "A-300", "K1", "", false, 0, "", 2, 0);
+  kit.AddItem(Catalogue(), {.Article = "", .ParentComplect = "K1", .Count = 2}, false);
+  kit.AddItem(Catalogue(), {.Article = "A-100", .ParentComplect = "K1"}, false);
+  kit.AddItem(Catalogue(), {.Article = "A-300", .ParentComplect = "K1", .Count = 2}, false);
   EXPECT_TRUE(kit.Items.empty());
-  kit.AddItem(Catalogue(), "NOT-IN-CATALOGUE", "K1", "", false, 0, "", 1, 0);
+  kit.AddItem(Catalogue(), {.Article = "NOT-IN-CATALOGUE", .ParentComplect = "K1", .Count = 1},
+              false);
   EXPECT_EQ(kit.Items.size(), 1u);
 }
 
@@ -76,7 +112,7 @@ TEST(FurnComp, ClearEmptiesTheChoice) {
   kit.UserDefineHeight = true;
   kit.HandleColor = 5;
   kit.Properties = {"0=1231"};
-  kit.AddItem(Catalogue(), "A-100", "K1", "", false, 0, "", 1, 0);
+  kit.AddItem(Catalogue(), {.Article = "A-100", .ParentComplect = "K1", .Count = 1}, false);
   kit.Clear();
   EXPECT_EQ(kit.ComplectID, "");
   EXPECT_EQ(kit.HandleHeight, 0);
@@ -141,7 +177,7 @@ TEST(MatLine, QuantityPriceAndCostOfAKitItem) {
 
 TEST(Construction, ListsTheNamesOfTheChosenKits) {
   TrxfConstruction position;
-  position.FlugelMode = 0;
+  position.FlugelMode = kLeftSashLeading;
   position.Flugel1->FurnComp = std::make_unique<TrxfFurnComp>(position.Flugel1.get());
   position.Flugel1->FurnComp->ComplectID = "K1";
   position.Flugel1->FurnComp->LockID = "K2";  // locks are not listed

@@ -207,7 +207,7 @@ TEST(PositionRecord, OlderFilesAreWrittenBackInTheCurrentLayout) {
 
 TEST(PositionRecord, SnapshotRestoresTheKitsOfTheBackup) {
   TrxfConstruction position;
-  position.FlugelMode = 0;
+  position.FlugelMode = kLeftSashLeading;
   position.SetShape({.Width = 1200, .Height = 1400, .SizeX = 600, .SizeY = 600}, 201);
   position.Flugel1->FurnComp = std::make_unique<TrxfFurnComp>(position.Flugel1.get());
   position.Flugel1->FurnComp->ComplectID = "DK-L";

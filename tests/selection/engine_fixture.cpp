@@ -145,7 +145,7 @@ TSelectionContext EngineFixture::Context() {
 std::unique_ptr<TrxfConstruction> EngineFixture::Window(int width, int height, int sizeX,
                                                         std::uint8_t shape, float radius) {
   auto position = std::make_unique<TrxfConstruction>();
-  position->FlugelMode = sizeX > 0 ? 0 : 2;
+  position->FlugelMode = sizeX > 0 ? kLeftSashLeading : kOneSash;
   position->SetShape({.Width = width,
                       .Height = height,
                       .Shape = shape,
@@ -175,8 +175,14 @@ void EngineFixture::ApplyIn(const TSelectionContext& context, TrxfConstruction& 
   TKitChoice one = first, two = second;
   one.DornType = position.Flugel1->DornType;  // the backset SetShape gave, or a test's
   two.DornType = position.Flugel2->DornType;
-  position.ApplyFurn(model, furnSys, "P58", "9016", position.FalzType, position.StulpFalzType,
-                     position.FlugelType, 0, 0, one, two);
+  position.ApplyFurn(model, {.FurnSys = furnSys,
+                             .ProfSys = "P58",
+                             .FurnColor = "9016",
+                             .FalzType = position.FalzType,
+                             .StulpFalzType = position.StulpFalzType,
+                             .FlugelType = position.FlugelType,
+                             .Flugel1 = one,
+                             .Flugel2 = two});
 }
 
 std::vector<std::string> ItemLines(const TrxfFlugel& flugel) {
