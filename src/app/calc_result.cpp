@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/console.h"
+#include "app/document_json.h"
 #include "catalogue/catalog_lookups.h"
 #include "foundation/cp1251.h"
 #include "foundation/format.h"
@@ -15,15 +16,6 @@ namespace rxf::app {
 namespace {
 
 using nlohmann::json;
-
-// The shortest decimal that reads back as the same 32-bit float.
-json FloatJson(float value) {
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  double shortest = 0;
-  std::from_chars(buffer, end, shortest);
-  return shortest;
-}
 
 json LinesJson(const TrxfFlugel& sash) {
   json lines = json::array();

@@ -13,6 +13,7 @@
 
 #include "app/commands.h"
 #include "app/console.h"
+#include "app/document_json.h"
 #include "app/named_configuration.h"
 #include "catalogue/catalog_lookups.h"
 #include "catalogue/catalogue_opener.h"
@@ -81,13 +82,6 @@ std::string FloatText(float value, char separator) {
   return text;
 }
 
-json FloatJson(float value) {
-  double shortest = 0;
-  const std::string text = FloatText(value, '.');
-  std::from_chars(text.data(), text.data() + text.size(), shortest);
-  return shortest;
-}
-
 // Columns of a table for a person: Windows-1251 cells padded to their widths, printed as UTF-8. A
 // column of width 0 with nothing in it is left out.
 std::string Row(std::initializer_list<std::pair<std::string_view, std::size_t>> cells) {
@@ -119,39 +113,6 @@ std::optional<int> ReadOrder(const Options& options, RecordingUi& ui, TrxfOrder&
     return BadInput("order", Cp1251ToUtf8(ReplaceText(e.what(), "\r\n", " ", false, false)));
   }
   return std::nullopt;
-}
-
-json OrderJson(const TrxfOrder& order) {
-  json positions = json::array();
-  for (std::size_t i = 0; i < order.Count(); ++i) {
-    const TrxfConstruction& position = order.GetPosition(i);
-    std::int32_t width = 0, height = 0;
-    position.GetSize(width, height);
-    positions.push_back({{"PosNo", Cp1251ToUtf8(position.PosNo)},
-                         {"PosName", Cp1251ToUtf8(position.PosName)},
-                         {"Included", position.Included},
-                         {"Width", width},
-                         {"Height", height},
-                         {"Number", position.Number},
-                         {"Price", position.Price.ToText()},
-                         {"Cost", position.GetCost().ToText()}});
-  }
-  return {{"OrderNo", Cp1251ToUtf8(order.OrderNo)},
-          {"AltOrderNo", Cp1251ToUtf8(order.AltOrderNo)},
-          {"RegDate", FormatDate("yyyy-mm-dd", order.RegDate)},
-          {"Customer", Cp1251ToUtf8(order.Customer)},
-          {"ObjectName", Cp1251ToUtf8(order.ObjectName)},
-          {"Address", Cp1251ToUtf8(order.Address)},
-          {"Phones", Cp1251ToUtf8(order.Phones)},
-          {"Remark", Cp1251ToUtf8(order.Remark)},
-          {"Currency", order.Currency},
-          {"PriceGroupNo", order.PriceGroupNo},
-          {"NDSTax", FloatJson(order.NDSTax)},
-          {"GetTotalNDS", order.GetTotalNDS},
-          {"Cost", order.GetCost().ToText()},
-          {"NDS", order.GetNDS().ToText()},
-          {"TotalCost", order.GetTotalCost().ToText()},
-          {"Positions", positions}};
 }
 
 void PrintOrderTable(const TrxfOrder& order) {

@@ -53,6 +53,36 @@ TEST(CalcCommand, OneSashWindowOfTheDemoCatalogue) {
   EXPECT_FALSE(sash.contains("Trace"));
 }
 
+// The demo positions against the totals and item counts worked out by hand from the demo
+// catalogue's rules (data/demo/README.md).
+TEST(CalcCommand, EveryDemoPositionGivesItsWorkedOutPriceAndItems) {
+  struct Case {
+    const char* position;
+    const char* price;
+    std::size_t items1;
+    int items2;  // -1: one sash
+  } cases[] = {
+      {"okno-1-stvorka-700x1400.json", "4958.8174", 27, -1},
+      {"okno-2-stvorki-shtulp.json", "7703.4124", 17, 23},
+      {"okno-2-stvorki-impost-1210.json", "11350.3790", 20, 17},
+      {"okno-arochnoe.json", "6812.1850", 31, -1},
+      {"okno-treugolnoe.json", "3718.6422", 21, -1},
+      {"dver-vhodnaya.json", "17572.2997", 19, -1},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = Calc(DemoArgs(c.position));
+    ASSERT_EQ(run.status, 0) << c.position << ": " << run.err;
+    const json result = json::parse(run.out);
+    EXPECT_EQ(result["Price"], c.price) << c.position;
+    EXPECT_EQ(result["Flugel1"]["Items"].size(), c.items1) << c.position;
+    if (c.items2 < 0)
+      EXPECT_TRUE(result["Flugel2"].is_null()) << c.position;
+    else
+      EXPECT_EQ(result["Flugel2"]["Items"].size(), static_cast<std::size_t>(c.items2))
+          << c.position;
+  }
+}
+
 TEST(CalcCommand, ExplainAddsTheRowsWalkedAndChangesNothingElse) {
   const json plain = json::parse(Calc(DemoArgs("okno-2-stvorki-shtulp.json")).out);
   json explained = json::parse(Calc(DemoArgs("okno-2-stvorki-shtulp.json", "--explain")).out);

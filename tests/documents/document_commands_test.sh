@@ -32,7 +32,7 @@ check "order show" 0 "Заказ № A-1 от 15.01.2020
 Сумма: 244,36
 НДС 20%: 48,87
 Итого: 293,23" "$ramulex" order show "$orders/A.rfo370"
-check "order show as JSON" 0 '{*"Cost": "244.3600",*"NDS": "48.8720",*"Positions": \[*"Width": 1200*"TotalCost": "293.2320"
+check "order show as JSON" 0 '{*"Cost": "244.3600",*"NDS": "48.8720",*"Positions": \[*"Width": 1200*"TotalCost": "293.2320",*"Version": "26.12.2019"
 }' "$ramulex" order show "$orders/A.rfo370" --format json
 check "order show of a damaged file" 1 "Ошибка загрузки заказа!
 (Неожиданный конец файла на 1876-м байте)" "$ramulex" order show "$orders/broken.rfo370"
