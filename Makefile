@@ -5,7 +5,7 @@ FUZZ_BUILD := build-fuzz
 CMAKE_GEN  := -G Ninja
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test test-main test-asan bench fuzz format clean
+.PHONY: all deps configure build ramulex run test test-main test-asan bench fuzz format clean
 
 all: build
 
@@ -18,12 +18,16 @@ $(BUILD)/build.ninja:
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD)
 
+# Only what the main job runs; tests and benchmarks are built by `make test` and `make bench`.
+ramulex: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target ramulex
+
 # The main job: the fittings of every demo position, selected from the demo catalogue; then an
 # order of all of them, saved into the Demo configuration's orders folder and registered there,
 # and its material list.
 DEMO_ORDERS = $${XDG_DATA_HOME:-$$HOME/.local/share}/ramulex/demo/server/Orders
 
-run: build
+run: ramulex
 	scripts/register-demo $(BUILD)/bin/ramulex
 	@for position in data/demo/positions/*.json; do \
 	  echo "== $$position"; \
