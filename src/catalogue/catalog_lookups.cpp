@@ -1,5 +1,6 @@
 #include "catalogue/catalog_lookups.h"
 
+#include "catalogue/schema.h"
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
 #include "foundation/format.h"
@@ -86,7 +87,7 @@ bool IsVirtualArticle(const TDM& dm, std::string_view code) {
   if (code.empty())
     return false;
   const auto row = LocateCatalog(dm, code);
-  return row && row->Integer("Virtual") == 1;
+  return row && row->Integer(SchemaColumn(CatalogueTable::Catalog, "Virtual")) == 1;
 }
 
 std::string MissingCatalogNameMessage(std::string_view code) {

@@ -1,7 +1,10 @@
-// The rows of a table ordered by the value of one column, so that the rows holding a given value
-// are found in logarithmic time and come out in walk order.
+// The rows of a table grouped by the value of one column and found by hashing that value, so that
+// the rows holding a given value cost what they are, whatever the size of the table, and come out
+// in walk order. Built with the table and read-only afterwards: any number of threads may search
+// it at once.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -23,13 +26,20 @@ class KeyIndex {
   std::optional<std::span<const RowIndex>> Find(const Column& column, const ExprValue& value) const;
 
  private:
-  std::span<const RowIndex> FindText(const Column& column, std::string_view text) const;
-  std::span<const RowIndex> FindWhole(const Column& column, double number) const;
+  template <typename Key>
+  void Build(const Column& column);
+  template <typename Key>
+  std::span<const RowIndex> FindKey(const Column& column, Key key) const;
 
   int columnIndex_;
-  // Text columns: every row, by text (no value counts as ""), then row. Whole-number columns:
-  // the rows holding a value, by value, then row; a row without value equals no number.
+  // The rows holding each value, value after value, each value's rows ascending. Text columns:
+  // every row (no value counts as ""). Whole-number columns: the rows holding a value; a row
+  // without value equals no number.
   std::vector<RowIndex> rows_;
+  // Where each value's rows begin in rows_, then the end of the last.
+  std::vector<std::uint32_t> groupStarts_;
+  // Open addressing by the value's hash, linear probing: group number + 1, 0 for a free slot.
+  std::vector<std::uint32_t> slots_;
 };
 
 }  // namespace rxf

@@ -6,18 +6,35 @@
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
 #include "foundation/format.h"
-#include "foundation/text.h"
 
 namespace rxf {
 
 namespace {
 
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
+// The columns of names separated by ";", read in place: lookups sit on hot paths.
 std::vector<int> ResolveColumns(const MemoryTable& table, std::string_view columns) {
   std::vector<int> indexes;
-  const int count = CountTokens(columns, ";");
-  for (int token = 1; token <= count; ++token)
-    indexes.push_back(table.ColumnIndex(GetToken(columns, token, ";", true)));
-  return indexes;
+  if (columns.empty())
+    return indexes;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = columns.find(';', start);
+    indexes.push_back(table.ColumnIndex(Trimmed(columns.substr(start, end - start))));
+    if (end == std::string_view::npos)
+      return indexes;
+    start = end + 1;
+  }
 }
 
 bool Equal(const ExprValue& a, const ExprValue& b) {

@@ -39,6 +39,7 @@ std::unique_ptr<ExprNode> MakeBinary(Op op, std::unique_ptr<ExprNode> left,
                                      std::unique_ptr<ExprNode> right) {
   auto node = MakeNode(Kind::Binary);
   node->op = op;
+  node->children.reserve(2);
   node->children.push_back(std::move(left));
   node->children.push_back(std::move(right));
   return node;

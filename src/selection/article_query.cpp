@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "catalogue/data_module.h"
+#include "catalogue/schema.h"
 #include "catalogue/table_filter.h"
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
@@ -117,12 +118,18 @@ void AppendAttributeClauses(std::string& f, const TArticleQuery& q, const TItemF
            Clause("and (Direct = %d or Direct = %d) ", 3, q.Direct));
 }
 
+consteval int ItemColumn(std::string_view name) {
+  return SchemaColumn(CatalogueTable::FrnItem, name);
+}
+
 TItemFlags FlagsOf(const RowRef& item) {
-  const auto flag = [&](std::string_view column) { return item.Integer(column) == 1; };
-  return {flag("HasFalzLuft"),    flag("HasFalzSize"), flag("HasFalzPos"),
-          flag("CheckWeight"),    flag("HasDornMass"), flag("CheckThickness"),
-          flag("CheckProfWidth"), flag("HasProfSys"),  flag("CheckStulpType"),
-          flag("CheckDirect"),    flag("HasColor")};
+  const auto flag = [&](int column) { return item.Integer(column) == 1; };
+  return {flag(ItemColumn("HasFalzLuft")),    flag(ItemColumn("HasFalzSize")),
+          flag(ItemColumn("HasFalzPos")),     flag(ItemColumn("CheckWeight")),
+          flag(ItemColumn("HasDornMass")),    flag(ItemColumn("CheckThickness")),
+          flag(ItemColumn("CheckProfWidth")), flag(ItemColumn("HasProfSys")),
+          flag(ItemColumn("CheckStulpType")), flag(ItemColumn("CheckDirect")),
+          flag(ItemColumn("HasColor"))};
 }
 
 std::size_t ChooseRow(const TSelectionContext& context, std::span<const RowIndex> rows) {
@@ -163,7 +170,7 @@ TArticleResult QueryArticle(const TSelectionContext& context, const TArticleQuer
   const auto item = dm.T_FrnItem().Locate("ID", {query.Item});
   if (!item)
     throw Error(Format("Элемент фурнитуры [%s] не найден в документации!"_w, query.Item));
-  const std::string itemName = item->Text("Name");
+  const std::string itemName = item->Text(ItemColumn("Name"));
   const TItemFlags flags = FlagsOf(*item);
 
   const TArticleFilters filters = BuildArticleFilters(query, flags);
@@ -185,12 +192,13 @@ TArticleResult QueryArticle(const TSelectionContext& context, const TArticleQuer
                itemName, filters.Filter));
   }
   const RowRef chosen(dm.T_FrnArt().Table(), rows[ChooseRow(context, rows)]);
-  result.Article = chosen.Text("CatalogID");
+  result.Article = chosen.Text(SchemaColumn(CatalogueTable::FrnArt, "CatalogID"));
   if (result.Article.empty())
     throw Error(
         Format("В БД артикулов фурнитуры найден пустой\r\nартикул для элемента фурнитуры [%s]!"_w,
                itemName));
-  const auto rowHeight = static_cast<std::int32_t>(chosen.Integer("HandleHeight"));
+  const auto rowHeight = static_cast<std::int32_t>(
+      chosen.Integer(SchemaColumn(CatalogueTable::FrnArt, "HandleHeight")));
   result.Found = true;
   if (query.DefineHandle)
     result.HandleHeight = rowHeight != 0 ? rowHeight : RoundHalfAway(filters.PrimaryMeasure / 2);

@@ -5,6 +5,7 @@
 
 #include "catalogue/data_module.h"
 #include "catalogue/property_check.h"
+#include "catalogue/schema.h"
 #include "catalogue/table_filter.h"
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
@@ -46,7 +47,7 @@ bool SystemGroupAdmits(const TKitRun& run, std::string_view item) {
   const auto row = run.Context.Catalogue.T_FrnItem().Locate("ID", {std::string(item)});
   if (!row)
     return true;
-  const std::int64_t group = row->Integer("CommonGrp");
+  const std::int64_t group = row->Integer(SchemaColumn(CatalogueTable::FrnItem, "CommonGrp"));
   if (group == 0)
     return true;
   const std::int64_t system = SystemNumber(run.Kit.FurnSys, group);
@@ -72,10 +73,12 @@ void AddCounterPlates(const TKitRun& run, const TrxfFurnItem& item) {
   const MemoryTable& table = dm.T_FrnSchl().Table();
   for (const RowIndex index : dm.T_FrnSchl().Query(FollowUpFilter(run, item))) {
     const RowRef row(table, index);
-    if (!CheckProperties(dm, static_cast<std::int32_t>(row.Integer("PropKey")), run.Kit.Properties,
-                         0))
+    if (!CheckProperties(dm,
+                         static_cast<std::int32_t>(
+                             row.Integer(SchemaColumn(CatalogueTable::FrnSchl, "PropKey"))),
+                         run.Kit.Properties, 0))
       continue;
-    const std::string plate = row.Text("Item");
+    const std::string plate = row.Text(SchemaColumn(CatalogueTable::FrnSchl, "Item"));
     if (!SystemGroupAdmits(run, plate))
       continue;
     TArticleQuery query;
@@ -91,7 +94,7 @@ void AddCounterPlates(const TKitRun& run, const TrxfFurnItem& item) {
       continue;
     AddFollowUp(run, item, found.Article,
                 Format("%s -> Элемент:%s -> Артикул:%s"_w, item.History, plate, found.Article),
-                row.Integer("Number"));
+                row.Integer(SchemaColumn(CatalogueTable::FrnSchl, "Number")));
   }
 }
 
@@ -109,9 +112,9 @@ void AddCovers(const TKitRun& run, const TrxfFurnItem& item) {
   const MemoryTable& table = dm.T_FrnAbd().Table();
   for (const RowIndex index : rows) {
     const RowRef row(table, index);
-    const std::string cover = row.Text("AccessoryID");
+    const std::string cover = row.Text(SchemaColumn(CatalogueTable::FrnAbd, "AccessoryID"));
     AddFollowUp(run, item, cover, Format("%s -> Артикул:%s"_w, item.History, cover),
-                row.Integer("Number"));
+                row.Integer(SchemaColumn(CatalogueTable::FrnAbd, "Number")));
   }
 }
 
@@ -122,12 +125,14 @@ void AddAccessories(const TKitRun& run, const TrxfFurnItem& item) {
   const MemoryTable& table = dm.T_FrnDop().Table();
   for (const RowIndex index : dm.T_FrnDop().Query(FollowUpFilter(run, item))) {
     const RowRef row(table, index);
-    if (!CheckProperties(dm, static_cast<std::int32_t>(row.Integer("PropKey")), run.Kit.Properties,
-                         0))
+    if (!CheckProperties(
+            dm,
+            static_cast<std::int32_t>(row.Integer(SchemaColumn(CatalogueTable::FrnDop, "PropKey"))),
+            run.Kit.Properties, 0))
       continue;
-    const std::string accessory = row.Text("AccessoryID");
+    const std::string accessory = row.Text(SchemaColumn(CatalogueTable::FrnDop, "AccessoryID"));
     AddFollowUp(run, item, accessory, Format("%s -> Артикул:%s"_w, item.History, accessory),
-                row.Integer("Number"));
+                row.Integer(SchemaColumn(CatalogueTable::FrnDop, "Number")));
   }
 }
 
@@ -154,31 +159,36 @@ void ExpandComposite(const TKitRun& run, std::string_view item, std::string_view
   const auto composite = dm.T_FrnItem().Locate("ID", {itemId});
   if (!composite)
     throw Error(Format("Элемент фурнитуры [%s] не найден в документации!"_w, itemId));
-  const std::string compName = composite->Text("Name");
+  const std::string compName = composite->Text(SchemaColumn(CatalogueTable::FrnItem, "Name"));
   const MemoryTable& table = dm.T_FrnItoI().Table();
   for (const RowIndex index : dm.T_FrnItoI().Query("ID = " + QuotedText(itemId))) {
     const RowRef row(table, index);
-    const std::string sub = row.Text("Item");
+    const std::string sub = row.Text(SchemaColumn(CatalogueTable::FrnItoI, "Item"));
     if (sub.empty())
       throw Error(
           Format("В составе составного элемента [%s] содержится пустой элемент!"_w, compName));
-    const auto rowSide = static_cast<std::int32_t>(row.Integer("ItemSideNo"));
+    const auto rowSide =
+        static_cast<std::int32_t>(row.Integer(SchemaColumn(CatalogueTable::FrnItoI, "ItemSideNo")));
     const std::int32_t side = rowSide != 0 ? rowSide : sideNo;
-    if (!CheckProperties(dm, static_cast<std::int32_t>(row.Integer("PropKey")), run.Kit.Properties,
-                         kind))
+    if (!CheckProperties(dm,
+                         static_cast<std::int32_t>(
+                             row.Integer(SchemaColumn(CatalogueTable::FrnItoI, "PropKey"))),
+                         run.Kit.Properties, kind))
       continue;
-    if (!StulpTypeAdmits(row.Integer("StulpType"), run.StulpType))
+    if (!StulpTypeAdmits(row.Integer(SchemaColumn(CatalogueTable::FrnItoI, "StulpType")),
+                         run.StulpType))
       continue;
     TArticleQuery query;
     query.Item = sub;
     query.KitName = compName;
     query.ProfSys = run.Kit.ProfSys;
-    query.AlertText = row.Text("AlertIfNoArt");
-    query.Required = row.Integer("Required") == 1;
+    query.AlertText = row.Text(SchemaColumn(CatalogueTable::FrnItoI, "AlertIfNoArt"));
+    query.Required = row.Integer(SchemaColumn(CatalogueTable::FrnItoI, "Required")) == 1;
     query.Direct = run.Direct;
     query.StulpType = run.StulpType;
     query.ProfWidth = profWidth;
-    query.Color = run.ColorFor(row.Integer("ColorCondition"));
+    query.Color =
+        run.ColorFor(row.Integer(SchemaColumn(CatalogueTable::FrnItoI, "ColorCondition")));
     query.Weight = weight;
     query.Params = run.Params;
     const TArticleResult found = QueryArticle(run.Context, query);
@@ -186,13 +196,14 @@ void ExpandComposite(const TKitRun& run, std::string_view item, std::string_view
       continue;
     const std::string history = Format("Комплект:%s -> Элемент:%s -> Элемент:%s -> Артикул:%s"_w,
                                        std::string(kitId), itemId, sub, found.Article);
-    const std::string note = row.Text("Note");
+    const std::string note = row.Text(SchemaColumn(CatalogueTable::FrnItoI, "Note"));
     run.Kit.AddItem(dm,
                     {.Article = found.Article,
                      .ParentComplect = kitId,
                      .History = history,
                      .Comment = note,
-                     .Count = static_cast<std::int32_t>(row.Integer("Number") * count),
+                     .Count = static_cast<std::int32_t>(
+                         row.Integer(SchemaColumn(CatalogueTable::FrnItoI, "Number")) * count),
                      .SideNo = side},
                     run.Context.DebugMode);
   }

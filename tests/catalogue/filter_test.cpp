@@ -173,6 +173,40 @@ TEST(Filter, IndexedQueryReturnsTheRowsOfAFullScan) {
   }
 }
 
+// Thousands of rows holding hundreds of distinct keys, negative numbers and one long text among
+// them: every key finds exactly the rows a full scan finds, in walk order.
+TEST(Filter, IndexFindsEveryKeyAmongManyDistinctOnes) {
+  const auto idOf = [](int key) {
+    return key == 17 ? std::string(300, 'x') : "K" + std::to_string(key);
+  };
+  std::vector<std::vector<std::string>> rows;
+  for (int row = 0; row < 3000; ++row) {
+    const int key = row * 7919 % 613;
+    rows.push_back({idOf(key), std::to_string(key - 300), std::to_string(row)});
+  }
+  const MemoryTable table =
+      BuildTable(SchemaOf(CatalogueTable::FrnItoI), {"ID", "PropKey", "ItemSideNo"}, rows);
+  const TableView view(table);
+  const int id = table.ColumnIndex("ID");
+  const int propKey = table.ColumnIndex("PropKey");
+  for (int key = -1; key <= 613; ++key) {
+    const TableFilter filter(table, "ID = " + QuotedText(idOf(key)));
+    ASSERT_TRUE(filter.Candidates()) << key;
+    std::vector<RowIndex> scanned;
+    std::optional<RowIndex> firstOfNumber;
+    for (RowIndex row = 0; row < table.RowCount(); ++row) {
+      if (table.Text(row, id) == idOf(key))
+        scanned.push_back(row);
+      if (!firstOfNumber && table.Integer(row, propKey) == key - 300)
+        firstOfNumber = row;
+    }
+    EXPECT_EQ(view.Query(filter), scanned) << key;
+    EXPECT_EQ(scanned.empty(), key < 0 || key == 613) << key;
+    const auto located = view.Locate("PropKey", {double(key - 300)});
+    EXPECT_EQ(located ? std::optional(located->Index()) : std::nullopt, firstOfNumber) << key;
+  }
+}
+
 TEST(Filter, LocateFindsTheFirstRowOfEqualValues) {
   const MemoryTable itoi = ManyItoI();
   const MemoryTable props = ManyProps();
@@ -185,6 +219,7 @@ TEST(Filter, LocateFindsTheFirstRowOfEqualValues) {
   } cases[] = {
       {"indexed number", props, "PropKey", {2.0}, 2},
       {"indexed and plain", props, "PropKey;ID", {2.0, 10.0}, 10},
+      {"names with blanks", props, " PropKey ; ID ", {2.0, 10.0}, 10},
       {"no such pair", props, "PropKey;ID", {2.0, 11.0}, std::nullopt},
       {"plain number", props, "ID", {299.0}, 299},
       {"indexed text", itoi, "ID;PropKey", {std::string("C"), 3.0}, 3},
