@@ -7,27 +7,18 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "catalogue_layout.h"
+
 namespace rxf {
 namespace {
 
+using namespace bench;
+
 namespace fs = std::filesystem;
 
-// Sizes of one block.
-constexpr int kKits = 5000;
 constexpr std::size_t kRowsPerKit = 20;
-constexpr int kItems = 10000;
-constexpr int kCodesPerFamily = 4;  // two neighbouring items share the four codes of a family
-constexpr int kFamilies = kItems / 2;
 constexpr int kArticlesPerItem = 5;
-constexpr int kKeepers = 100;
-constexpr int kComposites = 500;
-constexpr int kAccessories = 500;
-constexpr int kRules = 200;
-
 constexpr int kWide = 9999;  // the upper end of a range that does not matter
-constexpr int kSystems = 20;
-constexpr int kProfileSystems = 10;
-constexpr int kKeeperMullions = 4;
 
 // ---------------------------------------------------------------- random numbers
 
@@ -150,45 +141,6 @@ class CsvWriter {
   std::int64_t rows_ = 0;
 };
 
-// ---------------------------------------------------------------- identifiers
-
-std::string Numbered(char prefix, std::int64_t number, std::size_t width) {
-  const std::string digits = std::to_string(number);
-  return prefix + std::string(width - std::min(width, digits.size()), '0') + digits;
-}
-
-// Global numbers of the entities of one block.
-struct Block {
-  int index;
-
-  std::int64_t Kit(int k) const { return std::int64_t{index} * kKits + k; }
-  std::int64_t Item(int i) const { return std::int64_t{index} * kItems + i; }
-  std::int64_t Family(int f) const { return std::int64_t{index} * kFamilies + f; }
-  std::int64_t Keeper(int k) const { return std::int64_t{index} * kKeepers + k; }
-  std::int64_t Composite(int c) const { return std::int64_t{index} * kComposites + c; }
-  std::int64_t Accessory(int a) const { return std::int64_t{index} * kAccessories + a; }
-  int Rule(int r) const { return 100000 + index * kRules + r; }
-
-  std::string KitId(int k) const { return Numbered('K', Kit(k), 7); }
-  std::string ItemId(int i) const { return Numbered('E', Item(i), 7); }
-  std::string CompositeId(int c) const { return Numbered('V', Composite(c), 6); }
-  std::string KeeperId(int k) const { return Numbered('P', Keeper(k), 6); }
-  std::string CodeId(int family, int variant) const {
-    return Numbered('A', Family(family) * kCodesPerFamily + variant, 8);
-  }
-  std::string KeeperCode(int k, int profile, int mullion) const {
-    return Numbered('B', (Keeper(k) * kProfileSystems + profile) * kKeeperMullions + mullion, 8);
-  }
-  std::string AccessoryCode(int a) const { return Numbered('Z', Accessory(a), 7); }
-};
-
-int SystemNumber(int s) {
-  return (12 + s / 4) * 100 + 4 + 2 * (s % 4);
-}
-std::string ProfileSystem(int p) {
-  return Numbered('S', p + 1, 2);
-}
-
 // ---------------------------------------------------------------- items and their articles
 
 enum class ItemKind { Width, Height, Side1, Side2, Colour, Backset, Thickness, Direct, Mullion };
@@ -202,8 +154,8 @@ ItemKind KindOf(int item) {
 }
 
 // An item whose articles are told apart without the sash's measures (usable in composites).
-int PickMeasureFreeItem(Rng& rng) {
-  return 10 * rng.Below(kItems / 10) + 5 + rng.Below(5);
+int PickMeasureFreeItem(const Block& block, Rng& rng) {
+  return 10 * rng.Below(block.size.items / 10) + 5 + rng.Below(5);
 }
 
 struct Band {
@@ -582,7 +534,7 @@ void WriteCatalogRow(CsvWriter& out, CatalogEntry entry) {
 }
 
 void WriteBlockCatalog(CsvWriter& out, const Block& block, std::uint64_t seed) {
-  for (int f = 0; f < kFamilies; ++f) {
+  for (int f = 0; f < block.Families(); ++f) {
     const std::string_view part = PartName(KindOf(f * 2));
     for (int v = 0; v < kCodesPerFamily; ++v) {
       std::string code = block.CodeId(f, v);
@@ -592,24 +544,25 @@ void WriteBlockCatalog(CsvWriter& out, const Block& block, std::uint64_t seed) {
                             EntityRng(seed, 'A', block.Family(f) * kCodesPerFamily + v)});
     }
   }
-  for (int k = 0; k < kKeepers; ++k) {
+  for (int k = 0; k < block.size.keepers; ++k) {
     int variant = 0;
     ForEachKeeperArticle(block, k, [&](const ArticleRow& row) {
       WriteCatalogRow(out, {row.code, 215, "Ответная планка " + row.profSys + " (" + row.code + ")",
                             EntityRng(seed, 'B', block.Keeper(k) * 64 + variant++)});
     });
   }
-  for (int a = 0; a < kAccessories; ++a) {
+  for (int a = 0; a < block.size.accessories; ++a) {
     const std::string code = block.AccessoryCode(a);
     WriteCatalogRow(out, {code, 1000, "Саморез для фурнитуры (" + code + ")",
                           EntityRng(seed, 'Z', block.Accessory(a))});
   }
 }
 
-TableCount WriteCatalog(const fs::path& folder, int scale, std::uint64_t seed) {
+TableCount WriteCatalog(const fs::path& folder, int scale, const BlockSize& size,
+                        std::uint64_t seed) {
   CsvWriter out(folder, "Catalog", kCatalogColumns);
   for (int b = 0; b < scale; ++b)
-    WriteBlockCatalog(out, Block{b}, seed);
+    WriteBlockCatalog(out, Block{b, size}, seed);
   return out.Close();
 }
 
@@ -623,23 +576,23 @@ void WriteItemRow(CsvWriter& out, const std::string& id, std::string_view name, 
   out.EndRow();
 }
 
-TableCount WriteItems(const fs::path& folder, int scale) {
+TableCount WriteItems(const fs::path& folder, int scale, const BlockSize& size) {
   static constexpr std::string_view kColumns =
       "ID,Name,HasDornMass,HasProfSys,CheckWeight,HasColor,HasFalzLuft,HasFalzSize"
       ",HasFalzPos,CheckThickness,CheckProfWidth,CheckStulpType,CheckDirect,Virtual"
       ",CommonGrp";
   CsvWriter out(folder, "FrnItem", kColumns);
   for (int b = 0; b < scale; ++b) {
-    const Block block{b};
-    for (int i = 0; i < kItems; ++i) {
+    const Block block{b, size};
+    for (int i = 0; i < block.size.items; ++i) {
       const std::string name =
           std::string(PartName(KindOf(i))) + " №" + std::to_string(block.Item(i));
       WriteItemRow(out, block.ItemId(i), name, FlagsOf(KindOf(i)), 0, 0);
     }
-    for (int c = 0; c < kComposites; ++c)
+    for (int c = 0; c < block.size.composites; ++c)
       WriteItemRow(out, block.CompositeId(c),
                    "Узел составной №" + std::to_string(block.Composite(c)), {}, 1, 0);
-    for (int k = 0; k < kKeepers; ++k) {
+    for (int k = 0; k < block.size.keepers; ++k) {
       ItemFlags flags;
       flags.profSys = 1;
       flags.stulp = KeeperByMullion(k) ? 1 : 0;
@@ -661,7 +614,7 @@ void WriteArticleRow(CsvWriter& out, const ArticleRow& a, std::int64_t key) {
   out.EndRow();
 }
 
-TableCount WriteArticles(const fs::path& folder, int scale) {
+TableCount WriteArticles(const fs::path& folder, int scale, const BlockSize& size) {
   static constexpr std::string_view kColumns =
       "ID,CatalogID,Key,FalzLuft,FalzSize,FalzPos,DornMassMin,DornMassMax,HandleMin"
       ",HandleMax,HandleHeight,WeightMin,WeightMax,ThicknessMin,ThicknessMax"
@@ -671,12 +624,12 @@ TableCount WriteArticles(const fs::path& folder, int scale) {
   CsvWriter out(folder, "FrnArt", kColumns);
   std::int64_t key = 0;
   for (int b = 0; b < scale; ++b) {
-    const Block block{b};
-    for (int i = 0; i < kItems; ++i) {
+    const Block block{b, size};
+    for (int i = 0; i < block.size.items; ++i) {
       for (int v = 0; v < kArticlesPerItem; ++v)
         WriteArticleRow(out, ItemArticle(block, i, v), ++key);
     }
-    for (int k = 0; k < kKeepers; ++k)
+    for (int k = 0; k < block.size.keepers; ++k)
       ForEachKeeperArticle(block, k,
                            [&](const ArticleRow& row) { WriteArticleRow(out, row, ++key); });
   }
@@ -684,17 +637,6 @@ TableCount WriteArticles(const fs::path& folder, int scale) {
 }
 
 // ---------------------------------------------------------------- kits
-
-enum class KitKind { Main, Handle, Hinge, Additional, Other };
-
-KitKind KindOfKit(int kit) {
-  const int r = kit % 10;
-  if (r < 6)
-    return KitKind::Main;
-  static constexpr std::array<KitKind, 4> kOthers = {KitKind::Handle, KitKind::Hinge,
-                                                     KitKind::Additional, KitKind::Other};
-  return kOthers[static_cast<std::size_t>(r - 6)];
-}
 
 int KitGroup(int kit) {
   static constexpr std::array<int, 4> kOtherGroups = {41, 45, 50, 46};
@@ -710,14 +652,6 @@ int KitGroup(int kit) {
     default:
       return kOtherGroups[static_cast<std::size_t>(kit / 10 % 4)];
   }
-}
-
-// Main kits alternate between hinges on the left (direction 1) and on the right (2).
-int KitDirect(int kit) {
-  return KindOfKit(kit) == KitKind::Main ? 1 + kit % 2 : 0;
-}
-int HandleSide(int direct) {
-  return direct == 2 ? 1 : 3;
 }
 
 std::string_view KitName(int kit) {
@@ -749,15 +683,16 @@ void WriteKitRow(CsvWriter& out, const Block& block, int kit) {
   out.EndRow();
 }
 
-TableCount WriteKits(const fs::path& folder, int scale) {
+TableCount WriteKits(const fs::path& folder, int scale, const BlockSize& size) {
   static constexpr std::string_view kColumns =
       "ID,Group,SubGroup,Kipp,Name,SymmetricID,MultiSysID,Image,MaxWeight,ScrColor"
       ",TFlugelAvailable,Use,CommonGrp,Direct,HingeT,HingeB,HingeC,Note,Printable"
       ",PrintName,Alert,PropKey,DispHingeNum,CompectImage,Material";
   CsvWriter out(folder, "FrnComp", kColumns);
   for (int b = 0; b < scale; ++b) {
-    for (int k = 0; k < kKits; ++k)
-      WriteKitRow(out, Block{b}, k);
+    const Block block{b, size};
+    for (int k = 0; k < block.size.kits; ++k)
+      WriteKitRow(out, block, k);
   }
   return out.Close();
 }
@@ -779,14 +714,14 @@ void WriteSideRows(CsvWriter& out, const std::string& kit, int direct) {
   }
 }
 
-TableCount WriteSides(const fs::path& folder, int scale) {
+TableCount WriteSides(const fs::path& folder, int scale, const BlockSize& size) {
   static constexpr std::string_view kColumns =
       "ID,Side,MinSize,MaxSize,MinAngle,MaxAngle,MinRadius,MaxRadius,FullRadius"
       ",HalfRadius,EllipseRadius,OpenMode,RotSide,Handled,HandleDirect,Banded,Drived";
   CsvWriter out(folder, "FrnSide", kColumns);
   for (int b = 0; b < scale; ++b) {
-    const Block block{b};
-    for (int k = 0; k < kKits; ++k) {
+    const Block block{b, size};
+    for (int k = 0; k < block.size.kits; ++k) {
       if (KindOfKit(k) == KitKind::Main)
         WriteSideRows(out, block.KitId(k), KitDirect(k));
     }
@@ -886,14 +821,14 @@ KitRow MakeKitRow(const Block& block, Rng& rng) {
   row.itemSide = rng.Below(5);
   row.required = rng.Chance(85) ? 1 : 0;
   if (rng.Chance(5)) {
-    row.item = block.CompositeId(rng.Below(kComposites));
+    row.item = block.CompositeId(rng.Below(block.size.composites));
     return row;
   }
-  const int item = rng.Below(kItems);
+  const int item = rng.Below(block.size.items);
   row.item = block.ItemId(item);
   SetMeasures(row, item, rng);
   if (rng.Chance(10))
-    row.propKey = block.Rule(rng.Below(kRules));
+    row.propKey = block.Rule(rng.Below(block.size.rules));
   if (rng.Chance(10))
     row.stulpMask = Pick(rng, kStulpMasks);
   if (rng.Chance(10))
@@ -910,7 +845,7 @@ KitRow MakeKitRow(const Block& block, Rng& rng) {
 // The first row of a main kit is its gear: an item chosen by FFH whose article fixes the handle.
 KitRow MakeGearRow(const Block& block, Rng& rng, int direct) {
   KitRow row;
-  row.item = block.ItemId(10 * rng.Below(kItems / 10) + 2);
+  row.item = block.ItemId(10 * rng.Below(block.size.items / 10) + 2);
   row.condition = 2;
   row.defineHandle = 1;
   row.handleSide = HandleSide(direct);
@@ -947,7 +882,8 @@ void WriteSetRow(CsvWriter& out, const std::string& kit, const KitRow& r, std::i
   out.EndRow();
 }
 
-TableCount WriteKitComposition(const fs::path& folder, int scale, std::uint64_t seed) {
+TableCount WriteKitComposition(const fs::path& folder, int scale, const BlockSize& size,
+                               std::uint64_t seed) {
   static constexpr std::string_view kColumns =
       "ID,Item,Key,PropKey,Number,Side1No,Side2No,AngleNo,FFBMin,FFBMax,FFHMin,FFHMax"
       ",FFL1No,FFL1Min,FFL1Max,FFL2No,FFL2Min,FFL2Max,FFL21No,FFL21Min,FFL21Max"
@@ -959,8 +895,8 @@ TableCount WriteKitComposition(const fs::path& folder, int scale, std::uint64_t 
   CsvWriter out(folder, "FrnSet", kColumns);
   std::int64_t key = 0;
   for (int b = 0; b < scale; ++b) {
-    const Block block{b};
-    for (int k = 0; k < kKits; ++k) {
+    const Block block{b, size};
+    for (int k = 0; k < block.size.kits; ++k) {
       const std::string kit = block.KitId(k);
       for (const KitRow& row : MakeKitRows(block, k, seed))
         WriteSetRow(out, kit, row, ++key);
@@ -971,17 +907,18 @@ TableCount WriteKitComposition(const fs::path& folder, int scale, std::uint64_t 
 
 // ---------------------------------------------------------------- composites, rules
 
-TableCount WriteComposites(const fs::path& folder, int scale, std::uint64_t seed) {
+TableCount WriteComposites(const fs::path& folder, int scale, const BlockSize& size,
+                           std::uint64_t seed) {
   static constexpr std::string_view kColumns =
       "ID,Item,PropKey,Number,StulpType,ColorCondition,Required,AlertIfNoArt"
       ",AlertIfIgnore,Note,ItemSideNo";
   CsvWriter out(folder, "FrnItoI", kColumns);
   for (int b = 0; b < scale; ++b) {
-    const Block block{b};
-    for (int c = 0; c < kComposites; ++c) {
+    const Block block{b, size};
+    for (int c = 0; c < block.size.composites; ++c) {
       Rng rng = EntityRng(seed, 'V', block.Composite(c));
       for (int part = 0; part < 3; ++part) {
-        const int item = PickMeasureFreeItem(rng);
+        const int item = PickMeasureFreeItem(block, rng);
         out.Text(block.CompositeId(c)).Text(block.ItemId(item)).Int(0).Int(1 + rng.Below(2));
         out.Int(rng.Chance(10) ? 4 : 0).Int(rng.Below(4)).Int(1).Text("").Text("").Text("");
         out.Int(0);
@@ -992,12 +929,12 @@ TableCount WriteComposites(const fs::path& folder, int scale, std::uint64_t seed
   return out.Close();
 }
 
-TableCount WriteRules(const fs::path& folder, int scale) {
+TableCount WriteRules(const fs::path& folder, int scale, const BlockSize& size) {
   static constexpr std::string_view kColumns = "ID,PropKey,Default";
   CsvWriter out(folder, "FrnProp", kColumns);
   for (int b = 0; b < scale; ++b) {
-    const Block block{b};
-    for (int r = 0; r < kRules; ++r) {
+    const Block block{b, size};
+    for (int r = 0; r < block.size.rules; ++r) {
       const int decade = 1230 + 10 * (r % 7);
       out.Int(decade + 1).Int(block.Rule(r)).Int(1);
       out.EndRow();
@@ -1026,27 +963,30 @@ struct FollowUp {
 FollowUp MakeCounterPlate(const Block& block, int family, std::uint64_t seed) {
   Rng rng = EntityRng(seed, 'S', block.Family(family));
   static constexpr std::array<int, 3> kMullions = {1, 2, 6};
-  FollowUp row{.code = block.CodeId(family, 0), .target = block.KeeperId(rng.Below(kKeepers))};
+  FollowUp row{.code = block.CodeId(family, 0),
+               .target = block.KeeperId(rng.Below(block.size.keepers))};
   row.number = 1 + rng.Below(2);
   if (rng.Chance(30))
     row.stulp = Pick(rng, kMullions);
   if (rng.Chance(10))
-    row.propKey = block.Rule(rng.Below(kRules));
+    row.propKey = block.Rule(rng.Below(block.size.rules));
   if (rng.Chance(20))
     row.side = 1 + rng.Below(4);
   if (rng.Chance(5))
-    row.kit = block.KitId(rng.Below(kKits));
+    row.kit = block.KitId(rng.Below(block.size.kits));
   return row;
 }
 
-TableCount WriteCounterPlates(const fs::path& folder, int scale, std::uint64_t seed) {
+TableCount WriteCounterPlates(const fs::path& folder, int scale, const BlockSize& size,
+                              std::uint64_t seed) {
   static constexpr std::string_view kColumns =
       "CatalogID,Item,Key,Number,StulpType,PropKey,ItemSideNo,ItemComplectID";
   CsvWriter out(folder, "FrnSchl", kColumns);
   std::int64_t key = 0;
   for (int b = 0; b < scale; ++b) {
-    for (int f = 0; f < kFamilies; ++f) {
-      const FollowUp row = MakeCounterPlate(Block{b}, f, seed);
+    const Block block{b, size};
+    for (int f = 0; f < block.Families(); ++f) {
+      const FollowUp row = MakeCounterPlate(block, f, seed);
       out.Text(row.code).Text(row.target).Int(++key).Int(row.number).Int(row.stulp);
       out.Int(row.propKey).Int(row.side).Text(row.kit);
       out.EndRow();
@@ -1055,16 +995,16 @@ TableCount WriteCounterPlates(const fs::path& folder, int scale, std::uint64_t s
   return out.Close();
 }
 
-TableCount WriteCovers(const fs::path& folder, int scale) {
+TableCount WriteCovers(const fs::path& folder, int scale, const BlockSize& size) {
   static constexpr std::string_view kColumns =
       "CatalogID,Color,AccessoryID,Number,ItemSideNo,ItemComplectID";
   static constexpr std::array<std::string_view, 3> kCoverColours = {"9016", "8017", ""};
   CsvWriter out(folder, "FrnAbd", kColumns);
   for (int b = 0; b < scale; ++b) {
-    const Block block{b};
-    for (int f = 0; f < kFamilies; f += 5) {
+    const Block block{b, size};
+    for (int f = 0; f < block.Families(); f += 5) {
       for (std::size_t c = 0; c < kCoverColours.size(); ++c) {
-        const int accessory = static_cast<int>((f / 5 * 3 + c) % kAccessories);
+        const int accessory = static_cast<int>((f / 5 * 3 + c) % block.size.accessories);
         out.Text(block.CodeId(f, 1)).Text(kCoverColours[c]).Text(block.AccessoryCode(accessory));
         out.Int(1).Int(0).Text("");
         out.EndRow();
@@ -1080,19 +1020,20 @@ void WriteAccessoryRow(CsvWriter& out, const FollowUp& row, std::int64_t key) {
   out.EndRow();
 }
 
-TableCount WriteAccessories(const fs::path& folder, int scale) {
+TableCount WriteAccessories(const fs::path& folder, int scale, const BlockSize& size) {
   static constexpr std::string_view kColumns =
       "CatalogID,AccessoryID,Key,Number,PropKey,StulpType,ItemSideNo,ItemComplectID";
   CsvWriter out(folder, "FrnDop", kColumns);
   std::int64_t key = 0;
   for (int b = 0; b < scale; ++b) {
-    const Block block{b};
-    for (int f = 0; f < kFamilies; f += 3) {
-      FollowUp row{.code = block.CodeId(f, 2), .target = block.AccessoryCode(f % kAccessories)};
+    const Block block{b, size};
+    for (int f = 0; f < block.Families(); f += 3) {
+      FollowUp row{.code = block.CodeId(f, 2),
+                   .target = block.AccessoryCode(f % block.size.accessories)};
       row.number = 1 + f % 4;
       WriteAccessoryRow(out, row, ++key);
     }
-    for (int k = 0; k < kKeepers; ++k) {
+    for (int k = 0; k < block.size.keepers; ++k) {
       ForEachKeeperArticle(block, k, [&](const ArticleRow& article) {
         FollowUp row{.code = article.code, .target = block.AccessoryCode(0)};
         row.number = 2;
@@ -1105,7 +1046,8 @@ TableCount WriteAccessories(const fs::path& folder, int scale) {
 
 }  // namespace
 
-std::vector<TableCount> GenerateCatalogue(const fs::path& folder, int scale, std::uint64_t seed) {
+std::vector<TableCount> GenerateCatalogue(const fs::path& folder, int scale, std::uint64_t seed,
+                                          const BlockSize& size) {
   if (scale < 1)
     throw std::invalid_argument("The scale of a synthetic catalogue must be at least 1");
   fs::create_directories(folder);
@@ -1116,19 +1058,19 @@ std::vector<TableCount> GenerateCatalogue(const fs::path& folder, int scale, std
           WriteSystemColours(folder),
           WriteProperties(folder),
           WriteProfileSystems(folder),
-          WriteCatalog(folder, scale, seed),
+          WriteCatalog(folder, scale, size, seed),
           WriteMaterials(folder),
           WriteParameters(folder),
-          WriteKits(folder, scale),
-          WriteSides(folder, scale),
-          WriteItems(folder, scale),
-          WriteKitComposition(folder, scale, seed),
-          WriteArticles(folder, scale),
-          WriteCounterPlates(folder, scale, seed),
-          WriteAccessories(folder, scale),
-          WriteCovers(folder, scale),
-          WriteRules(folder, scale),
-          WriteComposites(folder, scale, seed)};
+          WriteKits(folder, scale, size),
+          WriteSides(folder, scale, size),
+          WriteItems(folder, scale, size),
+          WriteKitComposition(folder, scale, size, seed),
+          WriteArticles(folder, scale, size),
+          WriteCounterPlates(folder, scale, size, seed),
+          WriteAccessories(folder, scale, size),
+          WriteCovers(folder, scale, size),
+          WriteRules(folder, scale, size),
+          WriteComposites(folder, scale, size, seed)};
 }
 
 }  // namespace rxf

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_layout.h"
+
 namespace rxf {
 
 inline constexpr std::uint64_t kDefaultCatalogueSeed = 20240611;
@@ -35,6 +37,7 @@ struct TableCount {
 // std::invalid_argument for a scale below 1 and std::runtime_error naming the file when a file
 // cannot be written.
 std::vector<TableCount> GenerateCatalogue(const std::filesystem::path& folder, int scale,
-                                          std::uint64_t seed = kDefaultCatalogueSeed);
+                                          std::uint64_t seed = kDefaultCatalogueSeed,
+                                          const bench::BlockSize& size = bench::kFullBlock);
 
 }  // namespace rxf
