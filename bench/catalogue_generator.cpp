@@ -143,14 +143,29 @@ class CsvWriter {
 
 // ---------------------------------------------------------------- items and their articles
 
-enum class ItemKind { Width, Height, Side1, Side2, Colour, Backset, Thickness, Direct, Mullion };
+enum class ItemKind {
+  Width,
+  Radius,
+  Angle,
+  Height,
+  Side1,
+  Side2,
+  Colour,
+  Backset,
+  Thickness,
+  Direct,
+  Mullion
+};
 
+// A cycle of ten kinds; its second place alternates between radius and angle items from one cycle
+// to the next.
 constexpr std::array<ItemKind, 10> kKindCycle = {
-    ItemKind::Width,  ItemKind::Width,   ItemKind::Height,    ItemKind::Side1,  ItemKind::Side2,
+    ItemKind::Width,  ItemKind::Radius,  ItemKind::Height,    ItemKind::Side1,  ItemKind::Side2,
     ItemKind::Colour, ItemKind::Backset, ItemKind::Thickness, ItemKind::Direct, ItemKind::Mullion};
 
 ItemKind KindOf(int item) {
-  return kKindCycle[static_cast<std::size_t>(item % 10)];
+  const ItemKind kind = kKindCycle[static_cast<std::size_t>(item % 10)];
+  return kind == ItemKind::Radius && item / 10 % 2 == 1 ? ItemKind::Angle : kind;
 }
 
 // An item whose articles are told apart without the sash's measures (usable in composites).
@@ -166,6 +181,12 @@ constexpr std::array<Band, kArticlesPerItem> kSizeBands = {
     {{0, 59}, {60, 89}, {90, 119}, {120, 159}, {160, kWide}}};
 constexpr std::array<Band, kArticlesPerItem> kLengthBands = {
     {{0, 599}, {600, 999}, {1000, 1399}, {1400, 1799}, {1800, kWide}}};
+// Radii in mm: straight sides, then arcs from tight to flat.
+constexpr std::array<Band, kArticlesPerItem> kRadiusBands = {
+    {{0, 0}, {1, 499}, {500, 999}, {1000, 1999}, {2000, kWide}}};
+// Corner angles in degrees; a rectangle's corners fall in the middle one.
+constexpr std::array<std::array<double, 2>, kArticlesPerItem> kAngleBands = {
+    {{0, 59.99}, {60, 84.99}, {85, 95}, {95.01, 120}, {120.01, 360}}};
 constexpr std::array<Band, kArticlesPerItem> kThicknessBands = {
     {{0, 59}, {60, 69}, {70, 79}, {80, 89}, {90, kWide}}};
 constexpr std::array<std::array<double, 2>, kArticlesPerItem> kBacksetBands = {
@@ -215,6 +236,10 @@ std::string_view PartName(ItemKind kind) {
   switch (kind) {
     case ItemKind::Width:
       return "Ножницы";
+    case ItemKind::Radius:
+      return "Ножницы арочные";
+    case ItemKind::Angle:
+      return "Угловой переключатель";
     case ItemKind::Height:
       return "Привод";
     case ItemKind::Side1:
@@ -248,6 +273,8 @@ struct ArticleRow {
   Band ffh{0, kWide};
   Band ffl1{0, kWide};
   Band ffl2{0, kWide};
+  std::array<double, 2> ffa{0, kWide};
+  Band ffr1{0, kWide};
   std::string_view color{};
   int stulp = 0;
   int direct = 3;
@@ -260,6 +287,12 @@ ArticleRow ItemArticle(const Block& block, int item, int variant) {
   switch (KindOf(item)) {
     case ItemKind::Width:
       row.ffb = kSizeBands[v];
+      break;
+    case ItemKind::Radius:
+      row.ffr1 = kRadiusBands[v];
+      break;
+    case ItemKind::Angle:
+      row.ffa = kAngleBands[v];
       break;
     case ItemKind::Height:
       row.ffh = kSizeBands[v];
@@ -609,7 +642,7 @@ void WriteArticleRow(CsvWriter& out, const ArticleRow& a, std::int64_t key) {
   out.Fixed(0, 2).Fixed(kWide, 2).Int(a.thickness.min).Int(a.thickness.max).Int(0).Int(kWide);
   out.Text(a.profSys).Int(a.ffb.min).Int(a.ffb.max).Int(a.ffh.min).Int(a.ffh.max);
   out.Int(a.ffl1.min).Int(a.ffl1.max).Int(a.ffl2.min).Int(a.ffl2.max);
-  out.Fixed(0, 2).Fixed(kWide, 2).Int(0).Int(kWide).Int(0).Int(kWide);
+  out.Fixed(a.ffa[0], 2).Fixed(a.ffa[1], 2).Int(a.ffr1.min).Int(a.ffr1.max).Int(0).Int(kWide);
   out.Text(a.color).Int(a.stulp).Int(a.direct);
   out.EndRow();
 }
@@ -731,16 +764,26 @@ TableCount WriteSides(const fs::path& folder, int scale, const BlockSize& size) 
 
 // ---------------------------------------------------------------- FrnSet
 
-// One kit row; ranges that do not matter pass every sash (0..kWide, side numbers 1), the
-// adjacent-sash ranges stay 0 so that one-sash positions calculate.
+// One kit row; ranges that do not matter pass every sash (0..kWide, side numbers 1). Rules about
+// the adjacent sash (its side lengths, its articles) are off except in additional kits.
 struct KitRow {
   std::string item{};
   int propKey = 0;
   int number = 1;
   int side1 = 1;
   int side2 = 1;
+  int angle = 1;
   Band ffb{0, kWide};
   Band ffh{0, kWide};
+  int ffl1No = 1;
+  Band ffl1{0, kWide};
+  int adjacentNo = 1;
+  Band adjacent{0, 0};
+  int ffaNo = 1;
+  std::array<double, 2> ffa{0, kWide};
+  int ffr1Type = 0;
+  Band handle{0, kWide};
+  std::string useIfArt{};
   int condition = 0;
   int scaleCondition = 0;
   int scaleStep = 0;
@@ -775,6 +818,14 @@ void SetMeasures(KitRow& row, int item, Rng& rng) {
   switch (KindOf(item)) {
     case ItemKind::Width:
       row.condition = 1;
+      break;
+    case ItemKind::Radius:
+      row.condition = 8;
+      row.side1 = 1 + rng.Below(4);
+      break;
+    case ItemKind::Angle:
+      row.condition = 7;
+      row.angle = 1 + rng.Below(4);
       break;
     case ItemKind::Height:
       row.condition = 2;
@@ -815,6 +866,35 @@ void SetCutToLength(KitRow& row, Rng& rng) {
   row.ffh.min = std::max(row.ffh.min, rule.ffhMin);
 }
 
+// Conditions on the sash itself: a side's length, a corner's angle, an arc kind, the handle
+// height the user typed. Some hold on every rectangle, some on none.
+void SetSashGuards(KitRow& row, Rng& rng) {
+  if (rng.Chance(5)) {
+    row.ffl1No = 1 + rng.Below(4);
+    row.ffl1 = rng.Chance(50) ? Band{0, 1500} : Band{800, kWide};
+  }
+  if (rng.Chance(5)) {
+    row.ffaNo = 1 + rng.Below(4);
+    row.ffa = rng.Chance(50) ? std::array<double, 2>{80, 100} : std::array<double, 2>{0, 60};
+  }
+  if (rng.Chance(5))
+    row.ffr1Type = rng.Chance(50) ? 3 : 2;  // any side or full arcs only
+  if (rng.Chance(5))
+    row.handle = {300, 1200};
+}
+
+// Conditions on the adjacent sash: the length of one of its sides, an article it holds (the
+// accessory every counter-plate brings, or a code it seldom has).
+void SetAdjacentRules(const Block& block, KitRow& row, Rng& rng) {
+  if (rng.Chance(30)) {
+    row.adjacentNo = 1 + rng.Below(4);
+    row.adjacent = rng.Chance(50) ? Band{0, kWide} : Band{0, 1000};
+  }
+  if (rng.Chance(15))
+    row.useIfArt =
+        rng.Chance(50) ? block.AccessoryCode(0) : block.CodeId(rng.Below(block.Families()), 0);
+}
+
 KitRow MakeKitRow(const Block& block, Rng& rng) {
   KitRow row;
   row.number = 1 + rng.Below(3);
@@ -839,6 +919,7 @@ KitRow MakeKitRow(const Block& block, Rng& rng) {
     SetCutToLength(row, rng);
   if (rng.Chance(10))
     row.note = Pick(rng, kNotes);
+  SetSashGuards(row, rng);
   return row;
 }
 
@@ -859,8 +940,11 @@ std::vector<KitRow> MakeKitRows(const Block& block, int kit, std::uint64_t seed)
   rows.reserve(kRowsPerKit);
   if (KindOfKit(kit) == KitKind::Main)
     rows.push_back(MakeGearRow(block, rng, KitDirect(kit)));
-  while (rows.size() < kRowsPerKit)
+  while (rows.size() < kRowsPerKit) {
     rows.push_back(MakeKitRow(block, rng));
+    if (KindOfKit(kit) == KitKind::Additional)
+      SetAdjacentRules(block, rows.back(), rng);
+  }
   // Keys follow the walk order (ID, Item, Key).
   std::stable_sort(rows.begin(), rows.end(),
                    [](const KitRow& a, const KitRow& b) { return a.item < b.item; });
@@ -869,16 +953,16 @@ std::vector<KitRow> MakeKitRows(const Block& block, int kit, std::uint64_t seed)
 
 void WriteSetRow(CsvWriter& out, const std::string& kit, const KitRow& r, std::int64_t key) {
   out.Text(kit).Text(r.item).Int(key).Int(r.propKey).Int(r.number).Int(r.side1).Int(r.side2);
-  out.Int(1).Int(r.ffb.min).Int(r.ffb.max).Int(r.ffh.min).Int(r.ffh.max);
-  out.Int(1).Int(0).Int(kWide).Int(1).Int(0).Int(kWide);                // FFL1, FFL2
-  out.Int(1).Int(0).Int(0).Int(1).Int(0).Int(0);                        // FFL21, FFL22: off
-  out.Int(1).Fixed(0, 2).Fixed(kWide, 2);                               // FFA
-  out.Int(1).Int(0).Int(kWide).Int(0).Int(1).Int(0).Int(kWide).Int(0);  // FFR1, FFR2
+  out.Int(r.angle).Int(r.ffb.min).Int(r.ffb.max).Int(r.ffh.min).Int(r.ffh.max);
+  out.Int(r.ffl1No).Int(r.ffl1.min).Int(r.ffl1.max).Int(1).Int(0).Int(kWide);          // FFL1, FFL2
+  out.Int(r.adjacentNo).Int(r.adjacent.min).Int(r.adjacent.max).Int(1).Int(0).Int(0);  // FFL21, 22
+  out.Int(r.ffaNo).Fixed(r.ffa[0], 2).Fixed(r.ffa[1], 2);                              // FFA
+  out.Int(1).Int(0).Int(kWide).Int(r.ffr1Type).Int(1).Int(0).Int(kWide).Int(0);        // FFR1, 2
   out.Int(r.condition).Int(r.scaleCondition).Int(r.scaleStep).Int(r.scaleStart).Int(r.scaleNum);
   out.Text(r.scaleScheme).Int(r.colorCondition).Int(r.defineHandle).Int(r.stulpMask);
-  out.Int(r.required).Text(r.note).Text("").Text("").Text("").Int(r.handleSide);
+  out.Int(r.required).Text(r.note).Text("").Text("").Text(r.useIfArt).Int(r.handleSide);
   out.Int(r.formula.empty() ? 0 : 1).Text(r.formula).Int(r.minLen).Int(r.itemSide);
-  out.Int(0).Int(kWide);
+  out.Int(r.handle.min).Int(r.handle.max);
   out.EndRow();
 }
 
