@@ -28,7 +28,7 @@ std::optional<RowRef> LocateOrRaise(const TDM& dm, std::string_view code, bool q
 }  // namespace
 
 std::optional<RowRef> LocateCatalog(const TDM& dm, std::string_view code) {
-  return dm.T_Catalog().Locate("ID", {std::string(code)});
+  return dm.T_Catalog().Locate(SchemaColumn(CatalogueTable::Catalog, "ID"), std::string(code));
 }
 
 std::string GetProdArticle(const TDM& dm, std::string_view code, int which, bool quiet) {

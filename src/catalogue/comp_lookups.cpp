@@ -17,7 +17,7 @@ std::int32_t CompInteger(const TDM& dm, std::string_view kitId, int column, std:
 }  // namespace
 
 std::optional<RowRef> FindComp(const TDM& dm, std::string_view kitId) {
-  return dm.T_FrnComp().Locate("ID", {std::string(kitId)});
+  return dm.T_FrnComp().Locate(SchemaColumn(CatalogueTable::FrnComp, "ID"), std::string(kitId));
 }
 
 std::string GetCompName(const TDM& dm, std::string_view kitId) {

@@ -52,6 +52,10 @@ const KeyIndex* MemoryTable::IndexOn(int column) const {
   return nullptr;
 }
 
+bool MemoryTable::Equals(RowIndex row, int column, const ExprValue& value) const {
+  return CompareHolds(ExprNode::Op::Eq, Value(row, column), value);
+}
+
 bool RowRef::IsNull(std::string_view column) const {
   return table_->IsNull(index_, table_->ColumnIndex(column));
 }

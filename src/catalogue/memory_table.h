@@ -48,6 +48,8 @@ class MemoryTable {
   Money Currency(RowIndex row, int column) const { return columns_[column].Currency(row); }
   std::string_view Text(RowIndex row, int column) const { return columns_[column].Text(row); }
   ExprValue Value(RowIndex row, int column) const { return columns_[column].Value(row); }
+  // Whether the cell equals value as a filter's "=" counts equality (see CompareValues).
+  bool Equals(RowIndex row, int column, const ExprValue& value) const;
 
  private:
   const TableSchema* schema_;

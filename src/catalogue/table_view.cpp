@@ -37,11 +37,6 @@ std::vector<int> ResolveColumns(const MemoryTable& table, std::string_view colum
   }
 }
 
-bool Equal(const ExprValue& a, const ExprValue& b) {
-  const auto order = CompareValues(a, b);
-  return order && *order == 0;
-}
-
 }  // namespace
 
 TableView::TableView(const MemoryTable& table)
@@ -89,6 +84,34 @@ std::size_t TableView::Count(const TableFilter& filter) const {
   return count;
 }
 
+template <typename Visit>
+void TableView::ForEachRowWhere(int column, const ExprValue& value, Visit&& visit) const {
+  std::optional<std::span<const RowIndex>> candidates;
+  if (const KeyIndex* index = table_->IndexOn(column))
+    candidates = index->Find(table_->ColumnAt(column), value);
+  for (const RowIndex row : candidates.value_or(Rows()))
+    if ((!candidates || Contains(row)) && table_->Equals(row, column, value) && !visit(row))
+      return;
+}
+
+std::vector<RowIndex> TableView::RowsWhere(int column, const ExprValue& value) const {
+  std::vector<RowIndex> rows;
+  ForEachRowWhere(column, value, [&rows](RowIndex row) {
+    rows.push_back(row);
+    return true;
+  });
+  return rows;
+}
+
+std::optional<RowRef> TableView::Locate(int column, const ExprValue& value) const {
+  std::optional<RowRef> found;
+  ForEachRowWhere(column, value, [&](RowIndex row) {
+    found = RowRef(*table_, row);
+    return false;
+  });
+  return found;
+}
+
 std::optional<RowRef> TableView::Locate(std::string_view columns,
                                         std::initializer_list<ExprValue> values) const {
   const std::vector<int> indexes = ResolveColumns(*table_, columns);
@@ -102,7 +125,7 @@ std::optional<RowRef> TableView::Locate(std::string_view columns,
       candidates = index->Find(table_->ColumnAt(indexes[i]), wanted[i]);
   const auto matches = [&](RowIndex row) {
     for (std::size_t i = 0; i < indexes.size(); ++i)
-      if (!Equal(table_->Value(row, indexes[i]), wanted[i]))
+      if (!table_->Equals(row, indexes[i], wanted[i]))
         return false;
     return true;
   };

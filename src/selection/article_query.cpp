@@ -9,6 +9,7 @@
 #include "foundation/error.h"
 #include "foundation/format.h"
 #include "foundation/numbers.h"
+#include "selection/article_terms.h"
 #include "selection/row_codes.h"
 
 namespace rxf {
@@ -105,9 +106,7 @@ void AppendAttributeClauses(std::string& f, const TArticleQuery& q, const TItemF
     Append(f, Clause("ProfWidthMin <= %.0f and ProfWidthMax >= %.0f ", q.ProfWidth, q.ProfWidth),
            Clause(" and ProfWidthMin <= %.0f and ProfWidthMax >= %.0f ", q.ProfWidth, q.ProfWidth));
   if (flags.HasProfSys) {
-    if (q.ProfSys.empty())
-      throw Error(Format("Для комплекта фурнитуры [%s]\r\nне указана система ответных планок!"_w,
-                         q.KitName));
+    RequireProfSys(q);
     const std::string value = QuotedText(q.ProfSys);
     Append(f, "ProfSys = " + value + " ", "and ProfSys = " + value + " ");
   }
@@ -143,7 +142,48 @@ std::size_t ChooseRow(const TSelectionContext& context, std::span<const RowIndex
   return chosen < rows.size() ? chosen : 0;
 }
 
+// The articles of the filter, or of its colourless fallback when the filter finds none.
+struct Matches {
+  std::vector<RowIndex> Rows;
+  bool FellBack = false;
+  double PrimaryMeasure = 0;
+};
+
+Matches MatchingRows(const TableView& articles, const TArticleQuery& query,
+                     const TItemFlags& flags) {
+  Matches matches;
+  const std::string noColor;
+  if (const std::optional<TArticleTerms> terms = BuildArticleTerms(query, flags)) {
+    matches.PrimaryMeasure = terms->PrimaryMeasure;
+    matches.Rows = MatchArticles(articles, *terms, flags.HasColor ? &query.Color : nullptr);
+    if (matches.Rows.empty() && flags.HasColor) {
+      matches.FellBack = true;
+      matches.Rows = MatchArticles(articles, *terms, &noColor);
+    }
+    return matches;
+  }
+  const TArticleFilters filters = BuildArticleFilters(query, flags);
+  matches.PrimaryMeasure = filters.PrimaryMeasure;
+  matches.Rows = articles.Query(filters.Filter);
+  if (matches.Rows.empty() && flags.HasColor) {
+    matches.FellBack = true;
+    matches.Rows = articles.Query(filters.Fallback);
+  }
+  return matches;
+}
+
+std::string UsedFilter(const TArticleQuery& query, const TItemFlags& flags, bool fellBack) {
+  const TArticleFilters filters = BuildArticleFilters(query, flags);
+  return fellBack ? filters.Fallback : filters.Filter;
+}
+
 }  // namespace
+
+void RequireProfSys(const TArticleQuery& query) {
+  if (query.ProfSys.empty())
+    throw Error(Format("Для комплекта фурнитуры [%s]\r\nне указана система ответных планок!"_w,
+                       query.KitName));
+}
 
 TArticleFilters BuildArticleFilters(const TArticleQuery& query, const TItemFlags& flags) {
   const RangeClause range = RangeClauseOf(query);
@@ -165,22 +205,18 @@ TArticleFilters BuildArticleFilters(const TArticleQuery& query, const TItemFlags
 TArticleResult QueryArticle(const TSelectionContext& context, const TArticleQuery& query) {
   TArticleResult result;
   const TDM& dm = context.Catalogue;
-  if (!dm.T_FrnArt().Locate("ID", {query.Item}))
+  if (!dm.T_FrnArt().Locate(SchemaColumn(CatalogueTable::FrnArt, "ID"), query.Item))
     return result;
-  const auto item = dm.T_FrnItem().Locate("ID", {query.Item});
+  const auto item = dm.T_FrnItem().Locate(ItemColumn("ID"), query.Item);
   if (!item)
     throw Error(Format("Элемент фурнитуры [%s] не найден в документации!"_w, query.Item));
   const std::string itemName = item->Text(ItemColumn("Name"));
   const TItemFlags flags = FlagsOf(*item);
 
-  const TArticleFilters filters = BuildArticleFilters(query, flags);
-  result.Filter = filters.Filter;
-  std::vector<RowIndex> rows = dm.T_FrnArt().Query(filters.Filter);
-  if (rows.empty() && flags.HasColor) {
-    result.Filter = filters.Fallback;
-    rows = dm.T_FrnArt().Query(filters.Fallback);
-  }
-
+  const Matches matches = MatchingRows(dm.T_FrnArt(), query, flags);
+  const std::vector<RowIndex>& rows = matches.Rows;
+  if (rows.empty() || context.Trace)
+    result.Filter = UsedFilter(query, flags, matches.FellBack);
   if (rows.empty()) {
     if (!query.Required)
       return result;
@@ -189,7 +225,7 @@ TArticleResult QueryArticle(const TSelectionContext& context, const TArticleQuer
     throw Error(
         Format("В БД артикулов фурнитуры не найден подходящий\r\nартикул для элемента "
                "фурнитуры [%s]!\r\n\r\nИскомый запрос:\r\n%s"_w,
-               itemName, filters.Filter));
+               itemName, BuildArticleFilters(query, flags).Filter));
   }
   const RowRef chosen(dm.T_FrnArt().Table(), rows[ChooseRow(context, rows)]);
   result.Article = chosen.Text(SchemaColumn(CatalogueTable::FrnArt, "CatalogID"));
@@ -201,7 +237,7 @@ TArticleResult QueryArticle(const TSelectionContext& context, const TArticleQuer
       chosen.Integer(SchemaColumn(CatalogueTable::FrnArt, "HandleHeight")));
   result.Found = true;
   if (query.DefineHandle)
-    result.HandleHeight = rowHeight != 0 ? rowHeight : RoundHalfAway(filters.PrimaryMeasure / 2);
+    result.HandleHeight = rowHeight != 0 ? rowHeight : RoundHalfAway(matches.PrimaryMeasure / 2);
   return result;
 }
 

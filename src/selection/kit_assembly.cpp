@@ -9,7 +9,6 @@
 #include "catalogue/param_lookups.h"
 #include "catalogue/property_check.h"
 #include "catalogue/schema.h"
-#include "catalogue/table_filter.h"
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
 #include "foundation/format.h"
@@ -89,11 +88,6 @@ constexpr double kQueryProfWidth = 100;
 // A skipped row's reason: the test and the values it compared.
 using Skip = std::optional<std::string>;
 
-template <typename... Args>
-std::string Reason(std::string_view format, const Args&... args) {
-  return FormatWith(InvariantFormats(), format, {FormatArg(args)...});
-}
-
 // Calculation principles and the measures they pass to the article query.
 bool UsesSide1(std::int64_t c) {
   return c == kBySide1Length || c == kByBothLengths || c == kBySide1Radius || c == kByBothRadii ||
@@ -120,6 +114,10 @@ consteval int Set(std::string_view name) {
   return SchemaColumn(CatalogueTable::FrnSet, name);
 }
 
+consteval int ItemColumn(std::string_view name) {
+  return SchemaColumn(CatalogueTable::FrnItem, name);
+}
+
 // One kit's walk over its composition rows.
 class KitWalk {
  public:
@@ -141,14 +139,13 @@ class KitWalk {
     if (run_.Params.OpenType == kTSashOpenType && kit->Integer("TFlugelAvailable") == 0)
       throw Error(Format(kKitNotForTSash, kitId_));
     const MemoryTable& table = dm_.T_FrnSet().Table();
-    for (const RowIndex index : dm_.T_FrnSet().Query("ID = " + QuotedText(kitId_)))
+    for (const RowIndex index : dm_.T_FrnSet().RowsWhere(Set("ID"), kitId_))
       WalkRow(RowRef(table, index));
   }
 
  private:
   void WalkRow(const RowRef& row) {
     item_ = row.Text(Set("Item"));
-    itemName_ = ItemName();
     if (item_.empty())
       throw Error(Format(kKitHasEmptyItem, kitName_));
     const Skip skip = SkipReason(row);
@@ -160,13 +157,22 @@ class KitWalk {
   }
 
   std::string ItemName() const {
-    const auto item = dm_.T_FrnItem().Locate("ID", {item_});
-    return item ? item->Text(SchemaColumn(CatalogueTable::FrnItem, "Name")) : std::string();
+    const auto item = dm_.T_FrnItem().Locate(ItemColumn("ID"), item_);
+    return item ? item->Text(ItemColumn("Name")) : std::string();
   }
 
   [[noreturn]] void Fail(std::string_view prefix, std::string_view tail) const {
     throw Error(FormatWith(run_.Context.Formats, std::string(prefix) + std::string(tail),
-                           {kitName_, itemName_}));
+                           {kitName_, ItemName()}));
+  }
+
+  // A skipped row's reason when a trace records it; without a trace the skip alone, as the
+  // reason would cost more than the test.
+  template <typename... Args>
+  Skip Reason(std::string_view format, const Args&... args) const {
+    if (!run_.Context.Trace)
+      return std::string();
+    return FormatWith(InvariantFormats(), format, {FormatArg(args)...});
   }
 
   const TrxfLine& CheckedSide(const TrxfFlugel& flugel, std::int64_t number,
@@ -177,8 +183,8 @@ class KitWalk {
   }
 
   // Tests a measure against a row's Min and Max (a Max of 0 or less is no upper limit).
-  static Skip OutOfRange(const RowRef& row, int min, int max, std::string_view measure,
-                         double value) {
+  Skip OutOfRange(const RowRef& row, int min, int max, std::string_view measure,
+                  double value) const {
     const double high = row.Float(max);
     const double low = row.Float(min);
     if (high > 0 && high < value)
@@ -358,7 +364,7 @@ class KitWalk {
     const std::int64_t step = row.Integer(Set("ScaleStep"));
     const std::int64_t start = row.Integer(Set("ScaleStart"));
     if (step < 1)
-      throw Error(Format(kZeroScaleStep, kitName_, itemName_));
+      throw Error(Format(kZeroScaleStep, kitName_, ItemName()));
     if (value < static_cast<double>(start))
       return static_cast<std::int32_t>(number);
     const std::int64_t over = RoundHalfAway(value - static_cast<double>(start));
@@ -373,7 +379,7 @@ class KitWalk {
     const std::int64_t minLength = row.Integer(Set("MinLen"));
     if (static_cast<double>(minLength) > length)
       throw Error(FormatWith(run_.Context.Formats, kCutLengthTooShort,
-                             {kitName_, itemName_, static_cast<double>(length), minLength}));
+                             {kitName_, ItemName(), static_cast<double>(length), minLength}));
     return length;
   }
 
@@ -385,9 +391,8 @@ class KitWalk {
     const std::string& color = run_.ColorFor(row.Integer(Set("ColorCondition")));
     const std::int32_t quantity = Quantity(row);
     const float length = CutLength(row);
-    const auto itemRow = dm_.T_FrnItem().Locate("ID", {item_});
-    const bool isVirtual =
-        itemRow && itemRow->Integer(SchemaColumn(CatalogueTable::FrnItem, "Virtual")) == 1;
+    const auto itemRow = dm_.T_FrnItem().Locate(ItemColumn("ID"), item_);
+    const bool isVirtual = itemRow && itemRow->Integer(ItemColumn("Virtual")) == 1;
     const auto sideNo = static_cast<std::int32_t>(row.Integer(Set("ItemSideNo")));
     std::string outcome = "virtual item";
     if (!isVirtual) {
@@ -415,8 +420,8 @@ class KitWalk {
       const TArticleResult found = QueryArticle(run_.Context, query);
       if (found.Found) {
         PlaceHandle(row, found.HandleHeight);
-        const std::string history =
-            Format("Комплект:%s -> Элемент:%s -> Артикул:%s"_w, kitId_, item_, found.Article);
+        const std::string history = ItemHistory(run_, "Комплект:%s -> Элемент:%s -> Артикул:%s"_w,
+                                                kitId_, item_, found.Article);
         const std::string note = row.Text(Set("Note"));
         run_.Kit.AddItem(dm_,
                          {.Article = found.Article,
@@ -468,7 +473,6 @@ class KitWalk {
   const bool mainKit_;
   std::string kitName_;
   std::string item_;
-  std::string itemName_;
 };
 
 TFlugelParams RunParams(const TDM& dm, const TrxfConstruction& position, const TrxfFlugel& sash) {
@@ -536,7 +540,8 @@ bool CompFitsFlugel(const TDM& dm, const TrxfFlugel* flugel, std::string_view ki
   if (!flugel)
     return false;
   const TableView& sides = dm.T_FrnSide();
-  const std::vector<RowIndex> rows = sides.Query("ID=" + QuotedText(kitId));
+  const std::vector<RowIndex> rows =
+      sides.RowsWhere(SchemaColumn(CatalogueTable::FrnSide, "ID"), std::string(kitId));
   if (rows.size() != flugel->Lines.size())
     return false;
   for (const RowIndex index : rows) {
