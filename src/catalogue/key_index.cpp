@@ -1,7 +1,9 @@
 #include "catalogue/key_index.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <type_traits>
@@ -22,21 +24,50 @@ Key KeyOf(const Column& column, RowIndex row) {
     return column.Integer(row);
 }
 
-std::size_t HashOf(std::string_view text) {
-  return std::hash<std::string_view>{}(text);
-}
-
 // SplitMix64's finaliser: neighbouring numbers land far apart.
-std::size_t HashOf(std::int64_t value) {
-  auto z = static_cast<std::uint64_t>(value);
+std::uint64_t Mixed(std::uint64_t z) {
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return static_cast<std::size_t>(z ^ (z >> 31));
+  return z ^ (z >> 31);
 }
 
-// Room for every row to hold a value of its own, at most half the slots used.
-std::size_t SlotCountFor(std::size_t rows) {
-  return std::bit_ceil(std::max<std::size_t>(2 * rows, 2));
+// What a slot keeps of a value, and where the value's probe starts.
+std::uint64_t KeyWord(std::string_view text) {
+  return std::hash<std::string_view>{}(text);
+}
+std::uint64_t KeyWord(std::int64_t value) {
+  return static_cast<std::uint64_t>(value);
+}
+std::uint64_t ProbeStart(std::string_view text) {
+  return KeyWord(text);
+}
+std::uint64_t ProbeStart(std::int64_t value) {
+  return Mixed(KeyWord(value));
+}
+
+std::size_t SlotCountFor(std::size_t values) {
+  return std::bit_ceil(std::max<std::size_t>(2 * values, 2));
+}
+
+// Numbers the distinct values of the indexed rows in order of first appearance: per row its
+// value's number, and per value its first row.
+template <typename Key>
+void NumberValues(const Column& column, const std::vector<RowIndex>& rows,
+                  std::vector<std::uint32_t>& valueOf, std::vector<RowIndex>& firstRows) {
+  std::vector<std::uint32_t> table(SlotCountFor(rows.size()), 0);
+  const std::size_t mask = table.size() - 1;
+  valueOf.reserve(rows.size());
+  for (const RowIndex row : rows) {
+    const Key key = KeyOf<Key>(column, row);
+    std::size_t slot = ProbeStart(key) & mask;
+    while (table[slot] != 0 && KeyOf<Key>(column, firstRows[table[slot] - 1]) != key)
+      slot = (slot + 1) & mask;
+    if (table[slot] == 0) {
+      firstRows.push_back(row);
+      table[slot] = static_cast<std::uint32_t>(firstRows.size());
+    }
+    valueOf.push_back(table[slot] - 1);
+  }
 }
 
 }  // namespace
@@ -48,8 +79,8 @@ KeyIndex::KeyIndex(int columnIndex, const Column& column) : columnIndex_(columnI
     Build<std::int64_t>(column);
 }
 
-// Numbers the values in order of first appearance, then lays out each value's rows in walk order:
-// two passes over the column, no sorting.
+// Two passes over the column and none over sorted data: number the values, lay out each value's
+// rows in walk order, then give each value its slot.
 template <typename Key>
 void KeyIndex::Build(const Column& column) {
   std::vector<RowIndex> indexed;
@@ -57,46 +88,56 @@ void KeyIndex::Build(const Column& column) {
   for (RowIndex row = 0; row < column.RowCount(); ++row)
     if (IsText(column) || !column.IsNull(row))
       indexed.push_back(row);
+  std::vector<std::uint32_t> valueOf;
+  std::vector<RowIndex> firstRows;
+  NumberValues<Key>(column, indexed, valueOf, firstRows);
 
-  slots_.assign(SlotCountFor(indexed.size()), 0);
-  const std::size_t mask = slots_.size() - 1;
-  std::vector<RowIndex> firstRows;  // per group
-  std::vector<std::uint32_t> counts;
-  std::vector<std::uint32_t> groupOf;  // per indexed row
-  groupOf.reserve(indexed.size());
-  for (const RowIndex row : indexed) {
-    const Key key = KeyOf<Key>(column, row);
-    std::size_t slot = HashOf(key) & mask;
-    while (slots_[slot] != 0 && KeyOf<Key>(column, firstRows[slots_[slot] - 1]) != key)
-      slot = (slot + 1) & mask;
-    if (slots_[slot] == 0) {
-      firstRows.push_back(row);
-      counts.push_back(0);
-      slots_[slot] = static_cast<std::uint32_t>(firstRows.size());
-    }
-    const std::uint32_t group = slots_[slot] - 1;
-    ++counts[group];
-    groupOf.push_back(group);
-  }
-
-  groupStarts_.resize(counts.size() + 1);
-  groupStarts_[0] = 0;
-  for (std::size_t group = 0; group < counts.size(); ++group)
-    groupStarts_[group + 1] = groupStarts_[group] + counts[group];
-  std::vector<std::uint32_t> next(groupStarts_.begin(), groupStarts_.end() - 1);
+  std::vector<std::uint32_t> begins(firstRows.size() + 1, 0);
+  for (const std::uint32_t value : valueOf)
+    ++begins[value + 1];
+  for (std::size_t value = 0; value < firstRows.size(); ++value)
+    begins[value + 1] += begins[value];
+  std::vector<std::uint32_t> next(begins.begin(), begins.end() - 1);
   rows_.resize(indexed.size());
   for (std::size_t i = 0; i < indexed.size(); ++i)
-    rows_[next[groupOf[i]]++] = indexed[i];
+    rows_[next[valueOf[i]]++] = indexed[i];
+
+  slots_.assign(SlotCountFor(firstRows.size()), Slot{});
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t value = 0; value < firstRows.size(); ++value) {
+    const Key key = KeyOf<Key>(column, firstRows[value]);
+    std::size_t at = ProbeStart(key) & mask;
+    while (slots_[at].Count != 0)
+      at = (at + 1) & mask;
+    Slot& slot = slots_[at];
+    slot.Begin = begins[value];
+    slot.Count = begins[value + 1] - begins[value];
+    slot.Key = KeyWord(key);
+    if constexpr (std::is_same_v<Key, std::string_view>) {
+      slot.Length = key.size() <= kInlineText ? static_cast<std::uint8_t>(key.size()) : kLongText;
+      if (key.size() <= kInlineText)
+        std::copy(key.begin(), key.end(), slot.Text.begin());
+    }
+  }
 }
 
 template <typename Key>
 std::span<const RowIndex> KeyIndex::FindKey(const Column& column, Key key) const {
+  const std::uint64_t word = KeyWord(key);
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = HashOf(key) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
-    const std::uint32_t group = slots_[slot] - 1;
-    const std::uint32_t begin = groupStarts_[group];
-    if (KeyOf<Key>(column, rows_[begin]) == key)
-      return std::span(rows_).subspan(begin, groupStarts_[group + 1] - begin);
+  for (std::size_t at = ProbeStart(key) & mask; slots_[at].Count != 0; at = (at + 1) & mask) {
+    const Slot& slot = slots_[at];
+    if (slot.Key != word)
+      continue;
+    if constexpr (std::is_same_v<Key, std::string_view>) {
+      const bool same = slot.Length == kLongText
+                            ? column.Text(rows_[slot.Begin]) == key
+                            : slot.Length == key.size() &&
+                                  std::memcmp(slot.Text.data(), key.data(), key.size()) == 0;
+      if (!same)
+        continue;
+    }
+    return std::span(rows_).subspan(slot.Begin, slot.Count);
   }
   return {};
 }

@@ -1,9 +1,11 @@
 // The rows of a table grouped by the value of one column and found by hashing that value, so that
 // the rows holding a given value cost what they are, whatever the size of the table, and come out
-// in walk order. Built with the table and read-only afterwards: any number of threads may search
-// it at once.
+// in walk order. A lookup touches one slot of the table, which holds the value itself when it is a
+// number or a short text, and the value's rows. Built with the table and read-only afterwards: any
+// number of threads may search it at once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,6 +28,18 @@ class KeyIndex {
   std::optional<std::span<const RowIndex>> Find(const Column& column, const ExprValue& value) const;
 
  private:
+  static constexpr std::size_t kInlineText = 15;
+  static constexpr std::uint8_t kLongText = 0xFF;
+
+  // One value: where its rows are, and the value (its hash and, when short, the text itself).
+  struct Slot {
+    std::uint32_t Begin = 0;
+    std::uint32_t Count = 0;  // 0: a free slot
+    std::uint64_t Key = 0;    // the number, or the hash of the text
+    std::array<char, kInlineText> Text{};
+    std::uint8_t Length = 0;  // of Text, or kLongText: compare with the column
+  };
+
   template <typename Key>
   void Build(const Column& column);
   template <typename Key>
@@ -36,10 +50,8 @@ class KeyIndex {
   // every row (no value counts as ""). Whole-number columns: the rows holding a value; a row
   // without value equals no number.
   std::vector<RowIndex> rows_;
-  // Where each value's rows begin in rows_, then the end of the last.
-  std::vector<std::uint32_t> groupStarts_;
-  // Open addressing by the value's hash, linear probing: group number + 1, 0 for a free slot.
-  std::vector<std::uint32_t> slots_;
+  // Open addressing by the value's hash with linear probing, at most half the slots used.
+  std::vector<Slot> slots_;
 };
 
 }  // namespace rxf

@@ -52,8 +52,26 @@ const KeyIndex* MemoryTable::IndexOn(int column) const {
   return nullptr;
 }
 
-bool MemoryTable::Equals(RowIndex row, int column, const ExprValue& value) const {
-  return CompareHolds(ExprNode::Op::Eq, Value(row, column), value);
+namespace {
+
+// The order as CompareValues gives it: -1, 0 or 1.
+int OrderOf(auto a, auto b) {
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+}  // namespace
+
+bool MemoryTable::Holds(RowIndex row, int column, ExprNode::Op op, const ExprValue& value) const {
+  // Text against text and numbers against numbers, the common cases, without copying the cell.
+  const bool textColumn = columns_[column].Type() == ColumnType::String;
+  if (const auto* text = std::get_if<std::string>(&value); text && textColumn)
+    return OrderHolds(op, OrderOf(Text(row, column).compare(*text), 0));
+  if (const auto* number = std::get_if<double>(&value); number && !textColumn) {
+    if (IsNull(row, column))
+      return op == ExprNode::Op::Ne;
+    return OrderHolds(op, OrderOf(Float(row, column), *number));
+  }
+  return CompareHolds(op, Value(row, column), value);
 }
 
 bool RowRef::IsNull(std::string_view column) const {

@@ -48,8 +48,11 @@ class MemoryTable {
   Money Currency(RowIndex row, int column) const { return columns_[column].Currency(row); }
   std::string_view Text(RowIndex row, int column) const { return columns_[column].Text(row); }
   ExprValue Value(RowIndex row, int column) const { return columns_[column].Value(row); }
-  // Whether the cell equals value as a filter's "=" counts equality (see CompareValues).
-  bool Equals(RowIndex row, int column, const ExprValue& value) const;
+  // Whether "cell op value" holds as a filter compares (see CompareHolds), the cell read in place.
+  bool Holds(RowIndex row, int column, ExprNode::Op op, const ExprValue& value) const;
+  bool Equals(RowIndex row, int column, const ExprValue& value) const {
+    return Holds(row, column, ExprNode::Op::Eq, value);
+  }
 
  private:
   const TableSchema* schema_;

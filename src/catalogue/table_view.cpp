@@ -89,8 +89,9 @@ void TableView::ForEachRowWhere(int column, const ExprValue& value, Visit&& visi
   std::optional<std::span<const RowIndex>> candidates;
   if (const KeyIndex* index = table_->IndexOn(column))
     candidates = index->Find(table_->ColumnAt(column), value);
+  // The index holds exactly the rows whose value is equal: only a full scan compares.
   for (const RowIndex row : candidates.value_or(Rows()))
-    if ((!candidates || Contains(row)) && table_->Equals(row, column, value) && !visit(row))
+    if ((candidates ? Contains(row) : table_->Equals(row, column, value)) && !visit(row))
       return;
 }
 

@@ -419,7 +419,10 @@ std::optional<int> CompareValues(const ExprValue& a, const ExprValue& b) {
 }
 
 bool CompareHolds(ExprNode::Op op, const ExprValue& a, const ExprValue& b) {
-  const std::optional<int> order = CompareValues(a, b);
+  return OrderHolds(op, CompareValues(a, b));
+}
+
+bool OrderHolds(ExprNode::Op op, std::optional<int> order) {
   if (!order)
     return op == Op::Ne;
   switch (op) {

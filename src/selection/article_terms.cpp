@@ -157,7 +157,7 @@ void AddAttributes(TermList& list, TArticleTerms& terms, const TArticleQuery& q,
 }
 
 bool Holds(const MemoryTable& table, RowIndex row, const TArticleTerm& term) {
-  return CompareHolds(term.Op, table.Value(row, term.Column), term.Value);
+  return table.Holds(row, term.Column, term.Op, term.Value);
 }
 
 }  // namespace

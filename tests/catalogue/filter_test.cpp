@@ -207,6 +207,25 @@ TEST(Filter, IndexFindsEveryKeyAmongManyDistinctOnes) {
   }
 }
 
+// A cell compared in place compares as the filter's evaluation compares the cell's value: texts,
+// numbers, empty cells, text that reads as a number, for every operator.
+TEST(Filter, CellsCompareInPlaceAsFiltersCompare) {
+  const MemoryTable table = BuildTable(SchemaOf(CatalogueTable::FrnItoI), {"ID", "PropKey", "Note"},
+                                       {{"A1", "5", "12"}, {"", "", ""}, {"a1", "-3", "x"}});
+  const std::vector<ExprValue> values = {
+      std::string("A1"), std::string(""), std::string("12"), std::string("b"), 5.0, -3.0, 12.0,
+      std::monostate{}};
+  using Op = ExprNode::Op;
+  for (RowIndex row = 0; row < table.RowCount(); ++row)
+    for (int column = 0; column < table.ColumnCount(); ++column)
+      for (const ExprValue& value : values)
+        for (const Op op : {Op::Eq, Op::Ne, Op::Lt, Op::Le, Op::Gt, Op::Ge})
+          EXPECT_EQ(table.Holds(row, column, op, value),
+                    CompareHolds(op, table.Value(row, column), value))
+              << "row " << row << ", column " << column << ", op " << static_cast<int>(op)
+              << ", value index " << value.index();
+}
+
 TEST(Filter, LocateFindsTheFirstRowOfEqualValues) {
   const MemoryTable itoi = ManyItoI();
   const MemoryTable props = ManyProps();
