@@ -1,6 +1,7 @@
 #include "ftp_server.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -34,7 +36,8 @@ int BoundSocket(int& port) {
 
 }  // namespace
 
-FtpTestServer::FtpTestServer(const std::filesystem::path& root) {
+FtpTestServer::FtpTestServer(const std::filesystem::path& root, const std::filesystem::path& log)
+    : log_(log) {
   int out[2];
   if (::pipe2(out, O_CLOEXEC) != 0)
     throw std::runtime_error("pipe");
@@ -44,7 +47,8 @@ FtpTestServer::FtpTestServer(const std::filesystem::path& root) {
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   const std::string script = RXF_FTP_SERVER_SCRIPT;
   const std::string folder = root.string();
-  const char* argv[] = {"python3", script.c_str(), folder.c_str(), nullptr};
+  const std::string logFile = log.string();
+  const char* argv[] = {"python3", script.c_str(), folder.c_str(), logFile.c_str(), nullptr};
   const int spawned = posix_spawn(&pid_, "/usr/bin/python3", &actions, nullptr,
                                   const_cast<char* const*>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -62,6 +66,15 @@ FtpTestServer::FtpTestServer(const std::filesystem::path& root) {
   std::fclose(reader);
 }
 
+std::vector<std::string> FtpTestServer::Commands() const {
+  std::vector<std::string> commands;
+  std::ifstream in(log_);
+  for (std::string line; std::getline(in, line);)
+    if (const std::size_t arrow = line.find("] <- "); arrow != std::string::npos)
+      commands.push_back(line.substr(arrow + 5));
+  return commands;
+}
+
 FtpTestServer::~FtpTestServer() {
   ::kill(pid_, SIGTERM);
   ::waitpid(pid_, nullptr, 0);
@@ -73,7 +86,8 @@ int ClosedPort() {
   return port;
 }
 
-SilentServer::SilentServer() : socket_(BoundSocket(port_)) {
+SilentServer::SilentServer() {
+  socket_ = BoundSocket(port_);
   if (::listen(socket_, 4) != 0)
     throw std::runtime_error("listen");
 }

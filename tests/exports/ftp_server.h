@@ -6,20 +6,26 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace rxf::test {
 
 class FtpTestServer {
  public:
-  // Serves root, which must exist. Raises std::runtime_error when the server does not start.
-  explicit FtpTestServer(const std::filesystem::path& root);
+  // Serves root, which must exist, logging the sessions into log. Raises std::runtime_error when
+  // the server does not start.
+  FtpTestServer(const std::filesystem::path& root, const std::filesystem::path& log);
   ~FtpTestServer();
   FtpTestServer(const FtpTestServer&) = delete;
   FtpTestServer& operator=(const FtpTestServer&) = delete;
 
   int Port() const { return port_; }
+  // The commands the server received so far, as it logged them ("CWD in", "STOR name~").
+  std::vector<std::string> Commands() const;
 
  private:
+  std::filesystem::path log_;
   pid_t pid_ = -1;
   int port_ = 0;
 };

@@ -1,6 +1,7 @@
 # A loopback FTP server for the upload tests (Debian's pyftpdlib).
-# Usage: /usr/bin/python3 ftp_server.py ROOT
+# Usage: /usr/bin/python3 ftp_server.py ROOT LOG
 # Prints the port it listens on (127.0.0.1, chosen by the system), then serves until terminated.
+# LOG receives the session, one line per command ("... <- STOR name") and reply ("... -> 226 ...").
 # Users, both with the password "secret" and ROOT as home: "user" may do everything; "norename"
 # may store and delete files but not rename them.
 import logging
@@ -8,10 +9,9 @@ import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
-from pyftpdlib.log import config_logging
 from pyftpdlib.servers import FTPServer
 
-config_logging(level=logging.ERROR)
+logging.basicConfig(filename=sys.argv[2], level=logging.DEBUG, format="%(message)s")
 authorizer = DummyAuthorizer()
 authorizer.add_user("user", "secret", sys.argv[1], perm="elradfmw")
 authorizer.add_user("norename", "secret", sys.argv[1], perm="elwd")
