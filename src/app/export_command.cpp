@@ -108,22 +108,24 @@ std::optional<FieldOptions> ReadFieldOptions(const ExportOptions& options, std::
     return std::nullopt;
   }
   FieldOptions fields;
-  const std::vector<std::pair<const char*, std::optional<std::string>*>> texts = {
-      {"--firm-id", &fields.firmID},
-      {"--firm-name", &fields.firmName},
-      {"--name", &fields.name},
-      {"--order-list", &fields.orderList},
-      {"--comment", &fields.comment}};
-  const std::vector<const std::string*> values = {&options.firmID, &options.firmName, &options.name,
-                                                  &options.orderList, &options.comment};
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (!options.Given(texts[i].first))
+  struct TextOption {
+    const char* name;
+    const std::string& typed;  // UTF-8
+    std::optional<std::string>& field;
+  };
+  for (const TextOption& text : {TextOption{"--firm-id", options.firmID, fields.firmID},
+                                 TextOption{"--firm-name", options.firmName, fields.firmName},
+                                 TextOption{"--name", options.name, fields.name},
+                                 TextOption{"--order-list", options.orderList, fields.orderList},
+                                 TextOption{"--comment", options.comment, fields.comment},
+                                 TextOption{"--out", options.out, fields.fileName}}) {
+    if (!options.Given(text.name))
       continue;
-    if (!IsCp1251Representable(*values[i])) {
-      why = std::string(texts[i].first) + " holds a character without a Windows-1251 form";
+    if (!IsCp1251Representable(text.typed)) {
+      why = std::string(text.name) + " holds a character without a Windows-1251 form";
       return std::nullopt;
     }
-    *texts[i].second = Utf8ToCp1251(*values[i]);
+    text.field = Utf8ToCp1251(text.typed);
   }
   if (options.Given("--number"))
     fields.number = options.number;
@@ -132,13 +134,6 @@ std::optional<FieldOptions> ReadFieldOptions(const ExportOptions& options, std::
     return std::nullopt;
   }
   fields.upload = options.upload;
-  if (options.Given("--out")) {
-    if (!IsCp1251Representable(options.out)) {
-      why = "--out holds a character without a Windows-1251 form";
-      return std::nullopt;
-    }
-    fields.fileName = Utf8ToCp1251(options.out);
-  }
   return fields;
 }
 
