@@ -81,14 +81,21 @@ void RecordReply(Transcript& transcript, std::string_view line) {
 }
 
 int OnSessionText(CURL*, curl_infotype type, char* data, size_t size, void* user) {
+  if (type != CURLINFO_HEADER_OUT && type != CURLINFO_HEADER_IN)
+    return 0;
   auto& transcript = *static_cast<Transcript*>(user);
-  std::string_view line(data, size);
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-    line.remove_suffix(1);
-  if (type == CURLINFO_HEADER_OUT)
-    RecordCommand(transcript, line);
-  else if (type == CURLINFO_HEADER_IN)
-    RecordReply(transcript, line);
+  std::string_view text(data, size);
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (line.ends_with('\r'))
+      line.remove_suffix(1);
+    if (type == CURLINFO_HEADER_OUT)
+      RecordCommand(transcript, line);
+    else
+      RecordReply(transcript, line);
+  }
   return 0;
 }
 

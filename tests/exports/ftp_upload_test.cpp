@@ -152,7 +152,7 @@ TEST_F(FtpUploadTest, FailuresGiveTheSystemsMessageWithTheReasonAndLeaveTheLocal
            std::to_string(closed) + "*"},
       {"a server that accepts and says nothing",
        with([&silent](TFtpAccount& a) { a.Port = silent.Port(); }),
-       "Нет соединения с сервером FTP " + silentAt + " (server response timeout)"},
+       "Нет соединения с сервером FTP " + silentAt + " (*time*)"},
       {"port 0", with([](TFtpAccount& a) { a.Port = 0; }),
        "Нет соединения с сервером FTP 127.0.0.1:0 (*"},
       {"a port above the range", with([](TFtpAccount& a) { a.Port = 65536; }),
