@@ -35,6 +35,8 @@ void AddConfigCommands(Commands& commands);
 void AddCatalogueCommands(Commands& commands);
 // The selection of one position's fittings: calc.
 void AddCalcCommand(Commands& commands);
+// The sketch of one position: sketch.
+void AddSketchCommand(Commands& commands);
 // Orders and selections: order show and matlist, selection matlist.
 void AddOrderCommands(Commands& commands);
 // The order registry: registry list, register, refresh, delete, archive and clear.
