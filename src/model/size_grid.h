@@ -84,7 +84,7 @@ class TrxfSizeGrid {
   void DrawDimension(TrxfSizePoint p1, TrxfSizePoint p2, const std::string& caption,
                      TIntPoint origin, double angle, double scale) const;
 
-  const FormatSettings& formats_;
+  const FormatSettings formats_;
 };
 
 }  // namespace rxf

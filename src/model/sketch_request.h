@@ -10,8 +10,8 @@ namespace rxf {
 struct TSketchRequest {
   TIntRect Rect;  // device pixels the position is fitted into
   TSizeOptions Options;
-  double ScaleFactor = 1.0;       // multiplies the fitted mm per pixel; 0 counts as 1
-  const FormatSettings& Formats;  // for the lengths written on dimension lines
+  double ScaleFactor = 1.0;  // multiplies the fitted mm per pixel; 0 counts as 1
+  FormatSettings Formats;    // for the lengths written on dimension lines
 };
 
 struct TSketchLayout {
