@@ -1,6 +1,7 @@
 #include "model/handle_symbol.h"
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "model/canvas_scopes.h"
