@@ -1,5 +1,6 @@
 # Front door. `make run` and `make test` work on a fresh Debian 12 machine.
 BUILD      := build
+SKETCHES   := $(BUILD)/sketches
 ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
 CMAKE_GEN  := -G Ninja
@@ -24,7 +25,7 @@ ramulex: deps $(BUILD)/build.ninja
 
 # The main job: the fittings of every demo position, selected from the demo catalogue; then an
 # order of all of them, saved into the Demo configuration's orders folder and registered there,
-# and its material list.
+# and its material list; last the sketch of every demo position as PNG and SVG.
 DEMO_ORDERS = $${XDG_DATA_HOME:-$$HOME/.local/share}/ramulex/demo/server/Orders
 
 run: ramulex
@@ -41,6 +42,15 @@ run: ramulex
 	$(BUILD)/bin/ramulex registry list --config Demo
 	$(BUILD)/bin/ramulex order matlist --sort id --catalogue data/demo/catalogue \
 	  "$(DEMO_ORDERS)/DEMO-1.rfo370"
+	mkdir -p $(SKETCHES)
+	@for position in data/demo/positions/*.json; do \
+	  name=$$(basename "$$position" .json); \
+	  for picture in png svg; do \
+	    $(BUILD)/bin/ramulex sketch --catalogue data/demo/catalogue \
+	      --out "$(SKETCHES)/$$name.$$picture" "$$position" || exit 1; \
+	  done; \
+	done
+	@echo "Sketches of the demo positions (PNG and SVG): $(SKETCHES)/"
 
 test: test-main test-asan
 

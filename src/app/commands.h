@@ -33,6 +33,8 @@ void AddConfigCommands(Commands& commands);
 void AddCatalogueCommands(Commands& commands);
 // The selection of one position's fittings: calc.
 void AddCalcCommand(Commands& commands);
+// The sketch of one position: sketch.
+void AddSketchCommand(Commands& commands);
 // Orders and selections: order new, show, matlist and export; selection matlist and export.
 void AddOrderCommands(Commands& commands);
 // The order registry: registry list, register, refresh, delete, archive and clear.
