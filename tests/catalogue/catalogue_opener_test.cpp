@@ -7,8 +7,6 @@
 
 #include "catalogue/catalogue_import.h"
 #include "catalogue_files.h"
-#include "foundation/cp1251.h"
-#include "foundation/error.h"
 #include "paradox_writer.h"
 #include "support/csv_table.h"
 #include "support/messages.h"

@@ -6,7 +6,6 @@
 #include "catalogue/table_filter.h"
 #include "catalogue/table_view.h"
 #include "fixture.h"
-#include "foundation/cp1251.h"
 #include "foundation/error.h"
 #include "support/messages.h"
 

@@ -9,7 +9,6 @@ extern "C" {
 #include "catalogue/data_module.h"
 #include "catalogue_files.h"
 #include "foundation/cp1251.h"
-#include "foundation/error.h"
 #include "paradox_writer.h"
 #include "support/messages.h"
 #include "support/temp_dir.h"

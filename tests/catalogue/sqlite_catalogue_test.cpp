@@ -7,7 +7,6 @@
 #include "fixture.h"
 #include "foundation/atomic_file.h"
 #include "foundation/cp1251.h"
-#include "foundation/error.h"
 #include "support/messages.h"
 #include "support/temp_dir.h"
 

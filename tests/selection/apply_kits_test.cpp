@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/currency_list.h"
-#include "foundation/cp1251.h"
-#include "foundation/error.h"
 #include "model/construction.h"
 #include "model/furn_comp.h"
 #include "selection/engine_fixture.h"
