@@ -9,8 +9,9 @@ extern "C" {
 #include "catalogue/data_module.h"
 #include "catalogue_files.h"
 #include "foundation/cp1251.h"
-#include "foundation/error.h"
 #include "paradox_writer.h"
+#include "support/messages.h"
+#include "support/temp_dir.h"
 
 namespace rxf {
 namespace {
@@ -111,13 +112,8 @@ TEST(ParadoxReader, EveryErrorNamesTheTableAndStopsTheLoad) {
     else
       test::WriteFile(dir / "Catalog.db", c.garbage + std::string(4096, 'x'));
     ParadoxCatalogueReader reader(dir.Path());
-    try {
-      const TDM dm(reader);
-      ADD_FAILURE() << c.name << ": no error";
-    } catch (const Error& error) {
-      EXPECT_EQ(std::string(error.what()).substr(0, Cp(c.message).size()), Cp(c.message))
-          << c.name << ": " << Cp1251ToUtf8(error.what());
-    }
+    const std::string error = test::ErrorText([&] { const TDM dm(reader); });
+    EXPECT_TRUE(error.starts_with(c.message)) << c.name << ": " << error;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/cp1251.h"
 #include "foundation/disk_path.h"
 #include "foundation/temp_home.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {

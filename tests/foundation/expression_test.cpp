@@ -6,6 +6,7 @@
 
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {
@@ -111,14 +112,8 @@ TEST(Expression, MalformedTextNamesTheTextAndThePlace) {
        "Ошибка в выражении \"F(1,2,3,4)\": у функции больше трёх аргументов (позиция 9)"},
       {"", "Ошибка в выражении \"\": ожидается значение (позиция 1)"},
   };
-  for (const auto& c : cases) {
-    try {
-      Expression::Parse(c.text);
-      ADD_FAILURE() << "parsed: " << c.text;
-    } catch (const Error& e) {
-      EXPECT_EQ(Cp1251ToUtf8(e.what()), c.message) << c.text;
-    }
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(test::ErrorText([&] { Expression::Parse(c.text); }), c.message) << c.text;
 }
 
 TEST(Expression, EvaluationErrors) {
