@@ -10,6 +10,7 @@
 #include "foundation/error.h"
 #include "foundation/temp_home.h"
 #include "ftp_server.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {
@@ -74,12 +75,8 @@ class FtpUploadTest : public TempHome {
   // The failure's message in UTF-8, "no error" when the upload succeeded.
   std::string FailureOf(const TFtpAccount& account, steady_clock::duration& took) {
     const auto start = steady_clock::now();
-    std::string message = "no error";
-    try {
-      UploadFile(Local(), "Z0001.xml", account, kShortLimits);
-    } catch (const Error& e) {
-      message = Cp1251ToUtf8(e.what());
-    }
+    const std::string message =
+        test::ErrorText([&] { UploadFile(Local(), "Z0001.xml", account, kShortLimits); });
     took = steady_clock::now() - start;
     return message;
   }

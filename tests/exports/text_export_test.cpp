@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {
@@ -207,13 +208,10 @@ TEST(TextExportTest, RowFields) {
 
 TEST(TextExportTest, ACodeMissingFromTheCatalogueRaisesTheNameLookupsError) {
   for (const TExportFormat format : {TExportFormat::TBM, TExportFormat::Vorne}) {
-    try {
-      Content(format, Lines({{"A-100", 1, "1"}, {"Z-999", 1, "1"}}));
-      ADD_FAILURE() << "no error";
-    } catch (const Error& e) {
-      EXPECT_EQ(Cp1251ToUtf8(e.what()),
-                "В каталоге отсутствуют данные для [Z-999]!\r\n(Поиск [Наименование] через [Код])");
-    }
+    EXPECT_EQ(test::ErrorText([&] {
+                Content(format, Lines({{"A-100", 1, "1"}, {"Z-999", 1, "1"}}));
+              }),
+              "В каталоге отсутствуют данные для [Z-999]!\r\n(Поиск [Наименование] через [Код])");
   }
 }
 

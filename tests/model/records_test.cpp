@@ -174,13 +174,12 @@ constexpr Expected kVersions[] = {
 
 TEST(PositionRecord, EveryVersionLoadsThroughItsGates) {
   for (const Expected& e : kVersions) {
-    RecordingUi ui;
     TSpecStream stream(PositionBytes(e.version));
     TrxfConstruction position;
     position.Load(stream, e.version);
     EXPECT_EQ(stream.Position(), stream.Size()) << e.version;
     CheckPosition(position, e);
-    EXPECT_TRUE(ui.Entries().empty());
+    EXPECT_TRUE(stream.TakeWarnings().empty()) << e.version;
   }
 }
 
