@@ -1,8 +1,12 @@
 // Parses arbitrary bytes as a text of the expression language and uses it the two ways the
 // catalogue does: as a filter text over the demo catalogue's kit rows, and as a length formula
-// against both sashes of a two-sash window. Both may fail only with rxf::Error.
+// against both sashes of a two-sash window. Both may fail only with rxf::Error, and a length must
+// be one a single holds.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -36,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const rxf::TrxfFlugel* sash : {window->Flugel1.get(), window->Flugel2.get()}) {
     try {
-      if (sash)
-        rxf::EvaluateLengthFormula(*sash, text);
+      // The kit rows keep the length as a single.
+      if (sash && !(std::fabs(rxf::EvaluateLengthFormula(*sash, text)) <=
+                    std::numeric_limits<float>::max()))
+        std::abort();
     } catch (const rxf::Error&) {
     }
   }
