@@ -16,11 +16,18 @@ constexpr std::size_t kHeaderSize = 0x02;      // 16 bits
 constexpr std::size_t kFileType = 0x04;        // 8 bits
 constexpr std::size_t kBlockKilobytes = 0x05;  // 8 bits
 constexpr std::size_t kFirstBlock = 0x0E;      // 16 bits, counted from 1; 0: no block
+constexpr std::size_t kFieldCount = 0x21;      // 16 bits
 constexpr std::size_t kEncryption = 0x25;      // 32 bits
 constexpr std::size_t kFileVersion = 0x39;     // 8 bits
 constexpr std::size_t kDataHeader = 0x58;      // where a table's second header begins
 constexpr std::size_t kDataEncryption = 0x5C;  // 32 bits, in the second header
 constexpr std::size_t kHeadersEnd = 0x78;
+
+// Paradox's own limit. pxlib reads a name for every field the header counts, byte by byte, so a
+// damaged count would keep it reading for minutes.
+constexpr std::uint32_t kMaxFields = 255;
+// What the header holds per field before the names: its kind and length, a pointer to its name.
+constexpr std::uint64_t kFieldEntryBytes = 2 + 4;
 
 // The encryption word that sends pxlib to the second header's.
 constexpr std::uint32_t kEncryptionElsewhere = 0xFF00FF00;
@@ -93,7 +100,9 @@ std::optional<std::string> ParadoxFileFault(const std::filesystem::path& file) {
   const unsigned fileType = bytes.Number(kFileType, 1);
   const unsigned version = bytes.Number(kFileVersion, 1);
   const std::uint64_t headersEnd = HasDataHeader(version) ? kHeadersEnd : kDataHeader;
-  if (bytes.Size() < headersEnd || (fileType != kIndexedTable && fileType != kPlainTable))
+  const std::uint32_t fields = bytes.Number(kFieldCount, 2);
+  if (bytes.Size() < headersEnd + fields * kFieldEntryBytes || fields == 0 || fields > kMaxFields ||
+      (fileType != kIndexedTable && fileType != kPlainTable))
     return std::string("не открывается как таблица Paradox"_w);
   // Without the second header pxlib would take the encryption word from memory it never filled.
   if (!HasDataHeader(version) && bytes.Number(kEncryption, 4) == kEncryptionElsewhere)

@@ -1,6 +1,7 @@
 // What pxlib takes on trust in a Paradox table file, checked before it opens one. pxlib follows the
 // chain of data blocks from block to block without end, so a chain that comes back to a block it
-// passed would hold the program forever; an encrypted (password-protected) table hides that chain
+// passed would hold the program forever; it reads a name for every field the header counts, so a
+// damaged count keeps it busy for minutes; an encrypted (password-protected) table hides the chain
 // and is not read at all; a file too short for its header or of another kind (an index) is no
 // table.
 #pragma once

@@ -123,7 +123,8 @@ TEST(ParadoxReader, EveryErrorNamesTheTableAndStopsTheLoad) {
 
 // Damage that pxlib would take on trust: a chain of data blocks that comes back to itself (pxlib
 // would follow it forever), an encrypted table, field lengths beyond the record (the reader would
-// read past it), a file cut inside its header. Each is refused with the table's name.
+// read past it), a field count far beyond the header (pxlib would read names for minutes), a file
+// cut inside its header. Each is refused with the table's name.
 TEST(ParadoxReader, DamagedTablesAreRefusedBeforePxlibTrustsThem) {
   const auto patched = [](std::string table, std::size_t offset, std::string_view bytes) {
     return table.replace(offset, bytes.size(), bytes);
@@ -147,6 +148,8 @@ TEST(ParadoxReader, DamagedTablesAreRefusedBeforePxlibTrustsThem) {
        "Таблица Catalog.db: таблица защищена паролем и не читается"},
       {"a field longer than the record", patched(table, 0x78, "\x01\xFF"),
        "Таблица Catalog.db: таблица повреждена: поля длиннее записи"},
+      {"more fields than a table holds", patched(table, 0x21, std::string_view("\xF7\xFF", 2)),
+       "Таблица Catalog.db: не открывается как таблица Paradox"},
       {"cut inside the header", table.substr(0, 0x60),
        "Таблица Catalog.db: не открывается как таблица Paradox"},
   };
