@@ -6,7 +6,7 @@ FUZZ_BUILD := build-fuzz
 CMAKE_GEN  := -G Ninja
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build ramulex run test test-main test-asan bench fuzz format clean
+.PHONY: all deps configure build ramulex run test test-main test-asan test-fuzz bench fuzz fuzz-build format clean
 
 all: build
 
@@ -52,7 +52,7 @@ run: ramulex
 	done
 	@echo "Sketches of the demo positions (PNG and SVG): $(SKETCHES)/"
 
-test: test-main test-asan
+test: test-main test-asan test-fuzz
 
 test-main: build
 	cd $(BUILD) && ctest --output-on-failure
@@ -69,15 +69,19 @@ test-asan: deps
 bench: build
 	for b in $(BUILD)/bin/*_bench; do $$b; done
 
-# Runs every fuzz target for FUZZ_SECONDS each, corpus kept in fuzz-corpus/.
-fuzz: deps
+# The fuzz targets, built with clang only so far as they need.
+fuzz-build: deps
 	[ -f $(FUZZ_BUILD)/build.ninja ] || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAMULEX_CORE_ONLY=ON -DRAMULEX_FUZZ=ON
-	cmake --build $(FUZZ_BUILD)
-	for f in $(FUZZ_BUILD)/bin/*_fuzz; do \
-	  mkdir -p fuzz-corpus/$$(basename $$f); \
-	  $$f -max_total_time=$(FUZZ_SECONDS) fuzz-corpus/$$(basename $$f) || exit 1; \
-	done
+	cmake --build $(FUZZ_BUILD) --target fuzz_targets
+
+# A build of the fuzz targets and one pass over their first inputs, so that they cannot rot.
+test-fuzz: fuzz-build
+	fuzz/run-all $(FUZZ_BUILD) 0
+
+# Runs every fuzz target for FUZZ_SECONDS each, corpus kept in fuzz-corpus/.
+fuzz: fuzz-build
+	fuzz/run-all $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

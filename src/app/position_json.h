@@ -34,8 +34,8 @@ struct TPositionInput {
   TKitChoice Flugel2;  // its DornType defaults to Flugel1's
 };
 
-// Raises Error with a one-line explanation (in Windows-1251) for malformed JSON, a member of the
-// wrong type, or a text without a Windows-1251 form.
+// Raises Error with a one-line explanation (in Windows-1251) for malformed JSON, a number beyond
+// the range of its member, a member of the wrong type, or a text without a Windows-1251 form.
 TPositionInput ParsePositionJson(std::string_view utf8);
 
 }  // namespace rxf::app
