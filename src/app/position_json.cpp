@@ -144,14 +144,14 @@ TPositionInput ParsePositionJson(std::string_view utf8) {
   ReadFloat(root, "Radius", in.Shape.Radius, "");
   ReadFloat(root, "Radius2", in.Shape.Radius2, "");
   ReadInteger(root, "FlugelMode", in.FlugelMode, "");
-  ReadText(root, "FurnSys", in.FurnSys, "");
-  ReadText(root, "ProfSys", in.ProfSys, "");
-  ReadText(root, "FurnColor", in.FurnColor, "");
-  ReadInteger(root, "FalzType", in.FalzType, "");
-  ReadInteger(root, "StulpFalzType", in.StulpFalzType, "");
-  ReadInteger(root, "FlugelType", in.FlugelType, "");
-  ReadFloat(root, "ProfWidth", in.ProfWidth, "");
-  ReadFloat(root, "ProfThickness", in.ProfThickness, "");
+  ReadText(root, "FurnSys", in.Fittings.FurnSys, "");
+  ReadText(root, "ProfSys", in.Fittings.ProfSys, "");
+  ReadText(root, "FurnColor", in.Fittings.FurnColor, "");
+  ReadInteger(root, "FalzType", in.Fittings.FalzType, "");
+  ReadInteger(root, "StulpFalzType", in.Fittings.StulpFalzType, "");
+  ReadInteger(root, "FlugelType", in.Fittings.FlugelType, "");
+  ReadFloat(root, "ProfWidth", in.Fittings.ProfWidth, "");
+  ReadFloat(root, "ProfThickness", in.Fittings.ProfThickness, "");
   ReadText(root, "OuterProfColor", in.OuterProfColor, "");
   ReadText(root, "InnerProfColor", in.InnerProfColor, "");
   if (Member(root, "Currency")) {
@@ -163,12 +163,12 @@ TPositionInput ParsePositionJson(std::string_view utf8) {
     in.Currencies = ReadCurrencies(*currencies);
   ReadBool(root, "DebugMode", in.DebugMode, "");
   if (const json* sash = Member(root, "Flugel1"))
-    in.Flugel1 = ReadChoice(*sash, "Flugel1");
-  in.Flugel2.DornType = in.Flugel1.DornType;
+    in.Fittings.Flugel1 = ReadChoice(*sash, "Flugel1");
+  in.Fittings.Flugel2.DornType = in.Fittings.Flugel1.DornType;
   if (const json* sash = Member(root, "Flugel2")) {
-    in.Flugel2 = ReadChoice(*sash, "Flugel2");
+    in.Fittings.Flugel2 = ReadChoice(*sash, "Flugel2");
     if (!Member(*sash, "DornType"))
-      in.Flugel2.DornType = in.Flugel1.DornType;
+      in.Fittings.Flugel2.DornType = in.Fittings.Flugel1.DornType;
   }
   return in;
 }
