@@ -14,7 +14,9 @@
 #include "foundation/datetime.h"
 #include "ui/about_dlg.h"
 #include "ui/firm_info_dlg.h"
+#include "ui/ftp_setup_dlg.h"
 #include "ui/modal.h"
+#include "ui/options_dlg.h"
 #include "ui/presentation_form.h"
 #include "ui/qt_text.h"
 
@@ -75,8 +77,7 @@ void TMainForm::ConnectActions() {
   for (QAction* waiting :
        {actions_.OrderListItem, actions_.NewOrderItem, actions_.NewOrderSelectionItem,
         actions_.OpenItem, actions_.PrinterSetup, actions_.ReportDesignItem, actions_.CurrencyItem,
-        actions_.OptionsItem, actions_.FTPItem, actions_.CatalogItem, actions_.PriceGrpItem,
-        toolBars_.OrderListBut})
+        actions_.CatalogItem, actions_.PriceGrpItem, toolBars_.OrderListBut})
     waiting->setEnabled(false);
   actions_.NewItem->setEnabled(false);
   toolBars_.NewBut->setEnabled(false);
@@ -86,6 +87,10 @@ void TMainForm::ConnectActions() {
   connect(actions_.CloseAllItem, &QAction::triggered, this, &TMainForm::CloseChildren);
   connect(actions_.ExitItem, &QAction::triggered, this, &QWidget::close);
   connect(actions_.FirmNameItem, &QAction::triggered, this, &TMainForm::ShowFirmInfo);
+  connect(actions_.OptionsItem, &QAction::triggered, this,
+          [this] { TOptionsDlg(setup_, this).Execute(); });
+  connect(actions_.FTPItem, &QAction::triggered, this,
+          [this] { TFTPSetupDlg(setup_, formats_, this).Execute(); });
   connect(actions_.CascadeItem, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
   connect(actions_.TileItem, &QAction::triggered, mdiArea_, &QMdiArea::tileSubWindows);
   connect(actions_.ArrangeItem, &QAction::triggered, this, &TMainForm::ArrangeIcons);
