@@ -17,9 +17,6 @@ TSplashForm::TSplashForm()
       loadLab_(new QLabel(QStringLiteral("Загрузка..."), this)),
       progressBar_(new QProgressBar(this)) {
   setFixedSize(312, 125);
-  setAutoFillBackground(true);
-  setStyleSheet(QStringLiteral("TSplashForm, QWidget#splash { background: white; }"));
-  setObjectName(QStringLiteral("splash"));
 
   InitUiResources();
   auto* picture = new QLabel(this);
