@@ -6,7 +6,8 @@ FUZZ_BUILD := build-fuzz
 CMAKE_GEN  := -G Ninja
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build ramulex run test test-main test-asan test-fuzz bench fuzz fuzz-build format clean
+.PHONY: all deps configure build ramulex ramulex-gui run run-desktop run-headless test test-main \
+        test-asan test-fuzz bench fuzz fuzz-build format clean
 
 all: build
 
@@ -23,12 +24,26 @@ build: deps $(BUILD)/build.ninja
 ramulex: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target ramulex
 
+ramulex-gui: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target ramulex ramulex-gui
+
+# With a display the desktop starts on the Demo configuration; without one the headless
+# demonstration below runs instead.
+run:
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(MAKE) --no-print-directory run-desktop; \
+	else echo "No display (DISPLAY, WAYLAND_DISPLAY): the desktop needs one; running the headless demonstration."; \
+	  $(MAKE) --no-print-directory run-headless; fi
+
+run-desktop: ramulex-gui
+	scripts/register-demo $(BUILD)/bin/ramulex
+	$(BUILD)/bin/ramulex-gui --config Demo
+
 # The main job: the fittings of every demo position, selected from the demo catalogue; then an
 # order of all of them, saved into the Demo configuration's orders folder and registered there,
 # and its material list; last the sketch of every demo position as PNG and SVG.
 DEMO_ORDERS = $${XDG_DATA_HOME:-$$HOME/.local/share}/ramulex/demo/server/Orders
 
-run: ramulex
+run-headless: ramulex
 	scripts/register-demo $(BUILD)/bin/ramulex
 	@for position in data/demo/positions/*.json; do \
 	  echo "== $$position"; \
