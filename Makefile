@@ -1,11 +1,13 @@
 # Front door. `make run` and `make test` work on a fresh Debian 12 machine.
 BUILD      := build
+SKETCHES   := $(BUILD)/sketches
 ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
 CMAKE_GEN  := -G Ninja
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build ramulex run test test-main test-asan bench fuzz format clean
+.PHONY: all deps configure build ramulex ramulex-gui run run-desktop run-headless test test-main \
+        test-asan test-fuzz bench fuzz fuzz-build format clean
 
 all: build
 
@@ -22,12 +24,26 @@ build: deps $(BUILD)/build.ninja
 ramulex: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target ramulex
 
+ramulex-gui: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target ramulex ramulex-gui
+
+# With a display the desktop starts on the Demo configuration; without one the headless
+# demonstration below runs instead.
+run:
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(MAKE) --no-print-directory run-desktop; \
+	else echo "No display (DISPLAY, WAYLAND_DISPLAY): the desktop needs one; running the headless demonstration."; \
+	  $(MAKE) --no-print-directory run-headless; fi
+
+run-desktop: ramulex-gui
+	scripts/register-demo $(BUILD)/bin/ramulex
+	$(BUILD)/bin/ramulex-gui --config Demo
+
 # The main job: the fittings of every demo position, selected from the demo catalogue; then an
 # order of all of them, saved into the Demo configuration's orders folder and registered there,
-# and its material list.
+# and its material list; last the sketch of every demo position as PNG and SVG.
 DEMO_ORDERS = $${XDG_DATA_HOME:-$$HOME/.local/share}/ramulex/demo/server/Orders
 
-run: ramulex
+run-headless: ramulex
 	scripts/register-demo $(BUILD)/bin/ramulex
 	@for position in data/demo/positions/*.json; do \
 	  echo "== $$position"; \
@@ -41,8 +57,17 @@ run: ramulex
 	$(BUILD)/bin/ramulex registry list --config Demo
 	$(BUILD)/bin/ramulex order matlist --sort id --catalogue data/demo/catalogue \
 	  "$(DEMO_ORDERS)/DEMO-1.rfo370"
+	mkdir -p $(SKETCHES)
+	@for position in data/demo/positions/*.json; do \
+	  name=$$(basename "$$position" .json); \
+	  for picture in png svg; do \
+	    $(BUILD)/bin/ramulex sketch --catalogue data/demo/catalogue \
+	      --out "$(SKETCHES)/$$name.$$picture" "$$position" || exit 1; \
+	  done; \
+	done
+	@echo "Sketches of the demo positions (PNG and SVG): $(SKETCHES)/"
 
-test: test-main test-asan
+test: test-main test-asan test-fuzz
 
 test-main: build
 	cd $(BUILD) && ctest --output-on-failure
@@ -59,15 +84,19 @@ test-asan: deps
 bench: build
 	for b in $(BUILD)/bin/*_bench; do $$b; done
 
-# Runs every fuzz target for FUZZ_SECONDS each, corpus kept in fuzz-corpus/.
-fuzz: deps
+# The fuzz targets and the writers of their first inputs, built by clang; nothing else of that build.
+fuzz-build: deps
 	[ -f $(FUZZ_BUILD)/build.ninja ] || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAMULEX_CORE_ONLY=ON -DRAMULEX_FUZZ=ON
-	cmake --build $(FUZZ_BUILD)
-	for f in $(FUZZ_BUILD)/bin/*_fuzz; do \
-	  mkdir -p fuzz-corpus/$$(basename $$f); \
-	  $$f -max_total_time=$(FUZZ_SECONDS) fuzz-corpus/$$(basename $$f) || exit 1; \
-	done
+	cmake --build $(FUZZ_BUILD) --target fuzz_targets
+
+# A build of the fuzz targets and one pass over their first inputs, so that they cannot rot.
+test-fuzz: fuzz-build
+	fuzz/run-all $(FUZZ_BUILD) 0
+
+# Runs every fuzz target for FUZZ_SECONDS each, corpus kept in fuzz-corpus/.
+fuzz: fuzz-build
+	fuzz/run-all $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

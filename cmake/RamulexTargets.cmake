@@ -17,11 +17,13 @@ function(rxf_library name)
   rxf_warnings(${name})
 endfunction()
 
-# rxf_test(NAME SOURCES ... DEPENDS ...): one test executable per area, each case a CTest test.
+# rxf_test(NAME SOURCES ... DEPENDS ...): one test executable per area, each case a CTest test,
+# with the shared helpers of tests/support.
 function(rxf_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} rxf_test_support GTest::gtest_main
+                                        GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE RXF_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   rxf_warnings(${name})

@@ -33,12 +33,17 @@ void AddConfigCommands(Commands& commands);
 void AddCatalogueCommands(Commands& commands);
 // The selection of one position's fittings: calc.
 void AddCalcCommand(Commands& commands);
-// Orders and selections: order show and matlist, selection matlist.
+// The sketch of one position: sketch.
+void AddSketchCommand(Commands& commands);
+// Orders and selections: order new, show, matlist and export; selection matlist and export.
 void AddOrderCommands(Commands& commands);
 // The order registry: registry list, register, refresh, delete, archive and clear.
 void AddRegistryCommands(Commands& commands);
 
 // order new, added to the order group.
 void AddOrderNewCommand(Commands& order);
+// order export and selection export, added to their groups.
+void AddOrderExportCommand(Commands& order);
+void AddSelectionExportCommand(Commands& selection);
 
 }  // namespace rxf::app

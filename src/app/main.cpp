@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   rxf::app::AddConfigCommands(commands);
   rxf::app::AddCatalogueCommands(commands);
   rxf::app::AddCalcCommand(commands);
+  rxf::app::AddSketchCommand(commands);
   rxf::app::AddOrderCommands(commands);
   rxf::app::AddRegistryCommands(commands);
 

@@ -294,6 +294,7 @@ void AddOrderCommands(Commands& commands) {
   Commands& order =
       AddGroup(commands, "order", "Order files: make, show them and their material lists");
   AddOrderNewCommand(order);
+  AddOrderExportCommand(order);
   auto show = std::make_shared<Options>();
   CLI::App* showCommand = order.Add("show", "Header, positions and totals of an order file",
                                     [show] { return RunShow(*show); });
@@ -311,7 +312,8 @@ void AddOrderCommands(Commands& commands) {
                              "Catalogue for the article names: file, CSV or Paradox folder");
   AddFormat(matlistCommand, *matlist);
 
-  Commands& selection = AddGroup(commands, "selection", "Selection files: their material lists");
+  Commands& selection =
+      AddGroup(commands, "selection", "Selection files: their material lists and exports");
   auto selectionList = std::make_shared<Options>();
   CLI::App* selectionCommand = selection.Add(
       "matlist", "The merged material list of the included items, priced from the catalogue",
@@ -322,6 +324,7 @@ void AddOrderCommands(Commands& commands) {
                    "Configuration: its orders folder and catalogue")
       ->required();
   AddFormat(selectionCommand, *selectionList);
+  AddSelectionExportCommand(selection);
 }
 
 }  // namespace rxf::app

@@ -62,15 +62,15 @@ void FillHeader(TrxfOrder& order, const NewOrderOptions& options, const TPositio
   order.ObjectName = Utf8ToCp1251(options.object);
   order.Address = Utf8ToCp1251(options.address);
   order.Phones = Utf8ToCp1251(options.phone);
-  order.ProfSys = first.ProfSys;
-  order.FurnSys = first.FurnSys;
-  order.FurnColor = first.FurnColor;
+  order.ProfSys = first.Fittings.ProfSys;
+  order.FurnSys = first.Fittings.FurnSys;
+  order.FurnColor = first.Fittings.FurnColor;
   order.OuterProfColor = first.OuterProfColor;
   order.InnerProfColor = first.InnerProfColor;
-  order.Falz = first.FalzType;
-  order.Dorn = first.Flugel1.DornType;
-  order.StulpType = first.StulpFalzType;
-  order.OpenType = first.FlugelType;
+  order.Falz = first.Fittings.FalzType;
+  order.Dorn = first.Fittings.Flugel1.DornType;
+  order.StulpType = first.Fittings.StulpFalzType;
+  order.OpenType = first.Fittings.FlugelType;
   order.Currency = money.Currency;
   order.Currencies = money.Rates;
 }

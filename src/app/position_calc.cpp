@@ -28,22 +28,13 @@ TCalculatedPosition CalculatePosition(const TDM& dm, const FormatSettings& forma
   result.Position = std::make_unique<TrxfConstruction>();
   TrxfConstruction& position = *result.Position;
   position.FlugelMode = input.FlugelMode;
-  position.SetShape(input.Shape, input.Flugel1.DornType);
+  position.SetShape(input.Shape, input.Fittings.Flugel1.DornType);
 
   const TSelectionContext selection{
       dm, formats, {}, input.DebugMode, input.OuterProfColor, input.InnerProfColor, trace};
   const TFittingsEngine engine(selection);
   const TModelContext model{dm, {result.Currency, &result.Rates}, engine};
-  position.ApplyFurn(model, {.FurnSys = input.FurnSys,
-                             .ProfSys = input.ProfSys,
-                             .FurnColor = input.FurnColor,
-                             .FalzType = input.FalzType,
-                             .StulpFalzType = input.StulpFalzType,
-                             .FlugelType = input.FlugelType,
-                             .ProfWidth = input.ProfWidth,
-                             .ProfThickness = input.ProfThickness,
-                             .Flugel1 = input.Flugel1,
-                             .Flugel2 = input.Flugel2});
+  position.ApplyFurn(model, input.Fittings);
   return result;
 }
 

@@ -1,9 +1,13 @@
 #include "app/position_json.h"
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "foundation/cp1251.h"
+#include "foundation/disk_path.h"
 #include "foundation/error.h"
 
 namespace rxf::app {
@@ -28,10 +32,12 @@ void ReadInteger(const json& object, const char* name, T& target, const std::str
     return;
   if (!value->is_number_integer())
     BadMember(path + name, "a whole number");
-  const auto number = value->get<std::int64_t>();
-  if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max())
+  // A number above the largest signed 64-bit one is held unsigned; read signed, it would wrap.
+  const bool fits = value->is_number_unsigned() ? std::in_range<T>(value->get<std::uint64_t>())
+                                                : std::in_range<T>(value->get<std::int64_t>());
+  if (!fits)
     BadMember(path + name, "a whole number in range");
-  target = static_cast<T>(number);
+  target = static_cast<T>(value->get<std::int64_t>());
 }
 
 void ReadFloat(const json& object, const char* name, float& target, const std::string& path) {
@@ -40,7 +46,10 @@ void ReadFloat(const json& object, const char* name, float& target, const std::s
     return;
   if (!value->is_number())
     BadMember(path + name, "a number");
-  target = value->get<float>();
+  const auto number = value->get<double>();
+  if (std::abs(number) > std::numeric_limits<float>::max())
+    BadMember(path + name, "a number in range");
+  target = static_cast<float>(number);
 }
 
 void ReadBool(const json& object, const char* name, bool& target, const std::string& path) {
@@ -119,8 +128,10 @@ TPositionInput ParsePositionJson(std::string_view utf8) {
   json root;
   try {
     root = json::parse(utf8);
-  } catch (const json::parse_error& e) {
-    throw Error(Utf8ToCp1251(std::string("malformed JSON: ") + e.what()));
+  } catch (const json::exception& e) {
+    // A parse error, or a number beyond the range of a double. The message quotes the input,
+    // which may hold any byte.
+    throw Error(Utf8ForMessage(std::string("malformed JSON: ") + e.what()));
   }
   if (!root.is_object())
     BadMember("position", "a JSON object");
@@ -133,14 +144,14 @@ TPositionInput ParsePositionJson(std::string_view utf8) {
   ReadFloat(root, "Radius", in.Shape.Radius, "");
   ReadFloat(root, "Radius2", in.Shape.Radius2, "");
   ReadInteger(root, "FlugelMode", in.FlugelMode, "");
-  ReadText(root, "FurnSys", in.FurnSys, "");
-  ReadText(root, "ProfSys", in.ProfSys, "");
-  ReadText(root, "FurnColor", in.FurnColor, "");
-  ReadInteger(root, "FalzType", in.FalzType, "");
-  ReadInteger(root, "StulpFalzType", in.StulpFalzType, "");
-  ReadInteger(root, "FlugelType", in.FlugelType, "");
-  ReadFloat(root, "ProfWidth", in.ProfWidth, "");
-  ReadFloat(root, "ProfThickness", in.ProfThickness, "");
+  ReadText(root, "FurnSys", in.Fittings.FurnSys, "");
+  ReadText(root, "ProfSys", in.Fittings.ProfSys, "");
+  ReadText(root, "FurnColor", in.Fittings.FurnColor, "");
+  ReadInteger(root, "FalzType", in.Fittings.FalzType, "");
+  ReadInteger(root, "StulpFalzType", in.Fittings.StulpFalzType, "");
+  ReadInteger(root, "FlugelType", in.Fittings.FlugelType, "");
+  ReadFloat(root, "ProfWidth", in.Fittings.ProfWidth, "");
+  ReadFloat(root, "ProfThickness", in.Fittings.ProfThickness, "");
   ReadText(root, "OuterProfColor", in.OuterProfColor, "");
   ReadText(root, "InnerProfColor", in.InnerProfColor, "");
   if (Member(root, "Currency")) {
@@ -152,12 +163,12 @@ TPositionInput ParsePositionJson(std::string_view utf8) {
     in.Currencies = ReadCurrencies(*currencies);
   ReadBool(root, "DebugMode", in.DebugMode, "");
   if (const json* sash = Member(root, "Flugel1"))
-    in.Flugel1 = ReadChoice(*sash, "Flugel1");
-  in.Flugel2.DornType = in.Flugel1.DornType;
+    in.Fittings.Flugel1 = ReadChoice(*sash, "Flugel1");
+  in.Fittings.Flugel2.DornType = in.Fittings.Flugel1.DornType;
   if (const json* sash = Member(root, "Flugel2")) {
-    in.Flugel2 = ReadChoice(*sash, "Flugel2");
+    in.Fittings.Flugel2 = ReadChoice(*sash, "Flugel2");
     if (!Member(*sash, "DornType"))
-      in.Flugel2.DornType = in.Flugel1.DornType;
+      in.Fittings.Flugel2.DornType = in.Fittings.Flugel1.DornType;
   }
   return in;
 }

@@ -10,6 +10,7 @@ extern "C" {
 #include <string>
 #include <vector>
 
+#include "catalogue/paradox_file_check.h"
 #include "catalogue/table_files.h"
 #include "foundation/cp1251.h"
 #include "foundation/disk_path.h"
@@ -82,6 +83,8 @@ class ParadoxTableFile {
       : fileName_(PathForMessage(file.filename())),
         owner_(PX_new3(KeepMessage, nullptr, nullptr, nullptr, &lastMessage_)),
         doc_(owner_.get()) {
+    if (const auto fault = ParadoxFileFault(file))
+      Fail(*fault);
     if (!doc_ || PX_open_file(doc_, file.c_str()) < 0)
       Fail("не открывается как таблица Paradox"_w);
     const int codePage = doc_->px_head->px_doscodepage;
@@ -116,6 +119,9 @@ class ParadoxTableFile {
     int offset = 0;
     for (int index = 0; index < count; ++index) {
       const pxfield_t& field = fields[index];
+      // pxlib takes the header's field lengths on trust; the record is read by them.
+      if (field.px_flen < 0 || offset + field.px_flen > PX_get_recordsize(doc_))
+        Fail("таблица повреждена: поля длиннее записи"_w);
       const std::string name = field.px_fname ? field.px_fname : "";
       if (IsReadKind(field.px_ftype)) {
         slots_.push_back({&field, offset});

@@ -18,7 +18,7 @@
 
 #include "catalogue/catalogue_reader.h"
 #include "catalogue/memory_table.h"
-#include "catalogue/sqlite_db.h"
+#include "foundation/sqlite.h"
 
 namespace rxf {
 

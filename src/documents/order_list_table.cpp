@@ -37,6 +37,38 @@ CREATE INDEX IF NOT EXISTS "ObjName" ON OrderLst ("Object");
 constexpr std::string_view kColumns =
     R"sql("No", "RegDate", "Customer", "Object", "Address", "Phone", "Cost", "Currency", "OrderFile", "Note")sql";
 
+// The registry's own words for its failures: file, then SQLite's reason.
+constexpr SqliteWording kRegistryWording = {
+    "Ошибка открытия файла [%s]\r\n(%s)"_w,
+    "Ошибка базы данных реестра заказов [%s]\r\n(%s)"_w,
+};
+
+// The byte 0x98 names no Windows-1251 character; the database holds it as U+0098, as Qt's decoder
+// reads it. The form is the registry's alone: elsewhere a text holding U+0098 did not come from
+// Windows-1251 and is refused.
+constexpr char kUnassignedByte = '\x98';
+constexpr std::string_view kUnassignedUtf8 = "\xC2\x98";
+
+// The UTF-8 form a Windows-1251 text is stored in.
+std::string StoredText(std::string_view text) {
+  std::string utf8;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(kUnassignedByte, start)) != text.npos; start = end + 1)
+    utf8 += Cp1251ToUtf8(text.substr(start, end - start)) + std::string(kUnassignedUtf8);
+  return utf8 + Cp1251ToUtf8(text.substr(start));
+}
+
+// The Windows-1251 text of a stored one. A character another tool stored without a Windows-1251
+// form reads as "?".
+std::string TextOfStored(std::string_view utf8) {
+  std::string text;
+  std::size_t start = 0;
+  for (std::size_t end; (end = utf8.find(kUnassignedUtf8, start)) != utf8.npos;
+       start = end + kUnassignedUtf8.size())
+    text += Utf8ForMessage(utf8.substr(start, end - start)) + kUnassignedByte;
+  return text + Utf8ForMessage(utf8.substr(start));
+}
+
 // Column widths in characters, one byte each in Windows-1251.
 constexpr std::size_t kNoWidth = 30;
 
@@ -64,30 +96,29 @@ TDateTime ParseDate(std::string_view text) {
 }
 
 std::string KeyOf(std::string_view no) {
-  return Cp1251ToUtf8(AnsiUpperCase(RegistryNumber(no)));
+  return StoredText(AnsiUpperCase(RegistryNumber(no)));
 }
 
 // Binds the row's columns in kColumns order from parameter 1 on, cut to their widths, and the
 // number's key after them.
-void BindRow(TRegistryStatement& statement, const TRegistryRow& row) {
+void BindRow(SqliteStatement& statement, const TRegistryRow& row) {
   const std::string no = RegistryNumber(row.No);
-  statement.Bind(1, Cp1251ToUtf8(no));
-  statement.Bind(2, DateText(row.RegDate));
-  statement.Bind(3, Cp1251ToUtf8(Cut(row.Customer, 40)));
-  statement.Bind(4, Cp1251ToUtf8(Cut(row.Object, 40)));
-  statement.Bind(5, Cp1251ToUtf8(Cut(row.Address, 80)));
-  statement.Bind(6, Cp1251ToUtf8(Cut(row.Phone, 40)));
-  statement.Bind(7, row.Cost.Ticks());
-  statement.Bind(8, std::int64_t{row.Currency});
-  statement.Bind(9, Cp1251ToUtf8(Cut(row.OrderFile, 255)));
-  statement.Bind(10, Cp1251ToUtf8(Cut(row.Note, 255)));
-  statement.Bind(11, KeyOf(no));
+  statement.BindText(1, StoredText(no));
+  statement.BindText(2, DateText(row.RegDate));
+  statement.BindText(3, StoredText(Cut(row.Customer, 40)));
+  statement.BindText(4, StoredText(Cut(row.Object, 40)));
+  statement.BindText(5, StoredText(Cut(row.Address, 80)));
+  statement.BindText(6, StoredText(Cut(row.Phone, 40)));
+  statement.BindInteger(7, row.Cost.Ticks());
+  statement.BindInteger(8, row.Currency);
+  statement.BindText(9, StoredText(Cut(row.OrderFile, 255)));
+  statement.BindText(10, StoredText(Cut(row.Note, 255)));
+  statement.BindText(11, KeyOf(no));
 }
 
 // The row at the statement's current step, columns in kColumns order.
-TRegistryRow ReadRow(const TRegistryStatement& statement) {
-  // A character another tool stored without a Windows-1251 form reads as "?".
-  const auto text = [&](int column) { return Utf8ForMessage(statement.Text(column)); };
+TRegistryRow ReadRow(const SqliteStatement& statement) {
+  const auto text = [&](int column) { return TextOfStored(statement.Text(column)); };
   TRegistryRow row;
   row.No = text(0);
   row.RegDate = ParseDate(statement.Text(1));
@@ -128,30 +159,31 @@ std::string RegistryNumber(std::string_view orderNo) {
   return Cut(orderNo, kNoWidth);
 }
 
-TOrderListTable::TOrderListTable(const fs::path& folder) : db_(DatabaseFile(folder)) {
-  TRegistryTransaction transaction(db_);
+TOrderListTable::TOrderListTable(const fs::path& folder)
+    : db_(SqliteDb::OpenReadWrite(DatabaseFile(folder), kRegistryWording)) {
+  SqliteTransaction transaction(db_);
   db_.Execute(kCreateTable);
   transaction.Commit();
 }
 
 std::optional<TRegistryRow> TOrderListTable::Find(std::string_view no) {
-  TRegistryStatement statement =
+  SqliteStatement statement =
       db_.Prepare("SELECT " + std::string(kColumns) + R"sql( FROM OrderLst WHERE "NoKey" = ?)sql");
-  statement.Bind(1, KeyOf(no));
+  statement.BindText(1, KeyOf(no));
   if (!statement.Step())
     return std::nullopt;
   return ReadRow(statement);
 }
 
 bool TOrderListTable::IsEmpty() {
-  TRegistryStatement statement = db_.Prepare("SELECT EXISTS (SELECT 1 FROM OrderLst)");
+  SqliteStatement statement = db_.Prepare("SELECT EXISTS (SELECT 1 FROM OrderLst)");
   statement.Step();
   return statement.Integer(0) == 0;
 }
 
 std::vector<TRegistryRow> TOrderListTable::List(TRegistryIndex index) {
-  TRegistryStatement statement = db_.Prepare("SELECT " + std::string(kColumns) + " FROM OrderLst" +
-                                             std::string(OrderBy(index)));
+  SqliteStatement statement = db_.Prepare("SELECT " + std::string(kColumns) + " FROM OrderLst" +
+                                          std::string(OrderBy(index)));
   std::vector<TRegistryRow> rows;
   while (statement.Step())
     rows.push_back(ReadRow(statement));
@@ -159,7 +191,7 @@ std::vector<TRegistryRow> TOrderListTable::List(TRegistryIndex index) {
 }
 
 void TOrderListTable::Insert(const TRegistryRow& row) {
-  TRegistryStatement statement =
+  SqliteStatement statement =
       db_.Prepare("INSERT INTO OrderLst (" + std::string(kColumns) +
                   R"sql(, "NoKey") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))sql");
   BindRow(statement, row);
@@ -167,18 +199,18 @@ void TOrderListTable::Insert(const TRegistryRow& row) {
 }
 
 void TOrderListTable::Write(std::string_view key, const TRegistryRow& row) {
-  TRegistryStatement statement = db_.Prepare(
+  SqliteStatement statement = db_.Prepare(
       R"sql(UPDATE OrderLst SET "No" = ?1, "RegDate" = ?2, "Customer" = ?3, "Object" = ?4,
             "Address" = ?5, "Phone" = ?6, "Cost" = ?7, "Currency" = ?8, "OrderFile" = ?9,
             "Note" = ?10, "NoKey" = ?11 WHERE "NoKey" = ?12)sql");
   BindRow(statement, row);
-  statement.Bind(12, KeyOf(key));
+  statement.BindText(12, KeyOf(key));
   statement.Step();
 }
 
 void TOrderListTable::Delete(std::string_view no) {
-  TRegistryStatement statement = db_.Prepare(R"sql(DELETE FROM OrderLst WHERE "NoKey" = ?)sql");
-  statement.Bind(1, KeyOf(no));
+  SqliteStatement statement = db_.Prepare(R"sql(DELETE FROM OrderLst WHERE "NoKey" = ?)sql");
+  statement.BindText(1, KeyOf(no));
   statement.Step();
 }
 

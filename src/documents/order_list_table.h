@@ -2,7 +2,9 @@
 // cost and order file of the order. It lives in the registry database "OrderLst.sqlite" of the
 // registry folder, created with the table and its named orders when missing.
 //
-// Rows hold Windows-1251 text here and UTF-8 in the database, which any SQLite tool can read.
+// Rows hold Windows-1251 text here and UTF-8 in the database, which any SQLite tool can read;
+// the byte 0x98, which names no Windows-1251 character, is stored as U+0098 so that every byte of
+// an order's texts comes back as it was.
 // Texts are cut to their column's width in characters before they are stored. Numbers are found
 // ignoring letter case (ANSI upper-case forms, Cyrillic included): the column "NoKey" holds the
 // upper-case form of "No" and no two rows share it. "RegDate" is stored as "yyyy-mm-dd" and "Cost"
@@ -16,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
-#include "documents/registry_db.h"
 #include "foundation/datetime.h"
 #include "foundation/money.h"
+#include "foundation/sqlite.h"
 
 namespace rxf {
 
@@ -48,7 +50,7 @@ class TOrderListTable {
   // Opens the database in folder, creating the folder, the database and the table when missing.
   explicit TOrderListTable(const std::filesystem::path& folder);
 
-  TRegistryDb& Db() { return db_; }
+  SqliteDb& Db() { return db_; }
 
   // The row of the number, letter case ignored.
   std::optional<TRegistryRow> Find(std::string_view no);
@@ -61,7 +63,7 @@ class TOrderListTable {
   void DeleteAll();
 
  private:
-  TRegistryDb db_;
+  SqliteDb db_;
 };
 
 }  // namespace rxf

@@ -79,7 +79,7 @@ bool TOrderRegistry::RegisterOrder(const TrxfOrder& order, const fs::path& fileN
   }
   bool numberTaken = false;
   {
-    TRegistryTransaction transaction(table_.Db());
+    SqliteTransaction transaction(table_.Db());
     const bool renamed = !prevOrderNo.empty() && !AnsiSameText(prevOrderNo, order.OrderNo);
     auto previous = renamed ? table_.Find(prevOrderNo) : std::nullopt;
     auto current = table_.Find(order.OrderNo);
@@ -119,7 +119,7 @@ bool TOrderRegistry::RegisterOrderFiles(const std::vector<fs::path>& fileNames) 
       }
       bool exists = false;
       {
-        TRegistryTransaction transaction(table_.Db());
+        SqliteTransaction transaction(table_.Db());
         exists = table_.Find(order.OrderNo).has_value();
         if (!exists) {
           table_.Insert(RowOf(order, fileName));
@@ -169,7 +169,7 @@ bool TOrderRegistry::RefreshEntry(std::string_view orderNo) {
     return false;
   }
   try {
-    TRegistryTransaction transaction(table_.Db());
+    SqliteTransaction transaction(table_.Db());
     auto current = table_.Find(row->No);
     if (!current)
       throw Error(NotInRegistry(row->No));
@@ -210,7 +210,7 @@ bool TOrderRegistry::RetireEntries(const std::vector<std::string>& orderNos, boo
   const BusyCursorScope busy(ui_);
   std::vector<fs::path> files;
   try {
-    TRegistryTransaction transaction(table_.Db());
+    SqliteTransaction transaction(table_.Db());
     for (const std::string& orderNo : orderNos) {
       const auto row = table_.Find(orderNo);
       if (!row)
@@ -246,7 +246,7 @@ bool TOrderRegistry::ClearRegistry() {
   if (table_.IsEmpty() || !ui_.AskConfirm("Очистить реестр заказов не удаляя файлы заказов?"_w))
     return false;
   try {
-    TRegistryTransaction transaction(table_.Db());
+    SqliteTransaction transaction(table_.Db());
     table_.DeleteAll();
     transaction.Commit();
   } catch (const Error& e) {

@@ -1,5 +1,6 @@
 #include "foundation/expression.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -35,15 +36,7 @@ std::unique_ptr<ExprNode> MakeNode(Kind kind) {
   return node;
 }
 
-std::unique_ptr<ExprNode> MakeBinary(Op op, std::unique_ptr<ExprNode> left,
-                                     std::unique_ptr<ExprNode> right) {
-  auto node = MakeNode(Kind::Binary);
-  node->op = op;
-  node->children.reserve(2);
-  node->children.push_back(std::move(left));
-  node->children.push_back(std::move(right));
-  return node;
-}
+constexpr std::string_view kTooDeep = "выражение вложено слишком глубоко"_w;
 
 // Recursive descent over the text; positions in messages count from 1.
 class Parser {
@@ -59,6 +52,38 @@ class Parser {
   }
 
  private:
+  // One level of nesting (a bracket, an argument list, a unary operator) for as long as the
+  // parser is inside it.
+  class Nesting {
+   public:
+    explicit Nesting(Parser& parser) : parser_(parser) {
+      if (++parser_.nesting_ > kMaxExprDepth)
+        parser_.Fail(kTooDeep);
+    }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+    ~Nesting() { --parser_.nesting_; }
+
+   private:
+    Parser& parser_;
+  };
+
+  void Adopt(ExprNode& node, std::unique_ptr<ExprNode> child) {
+    node.depth = std::max(node.depth, child->depth + 1);
+    if (node.depth > kMaxExprDepth)
+      Fail(kTooDeep);
+    node.children.push_back(std::move(child));
+  }
+
+  std::unique_ptr<ExprNode> MakeBinary(Op op, std::unique_ptr<ExprNode> left,
+                                       std::unique_ptr<ExprNode> right) {
+    auto node = MakeNode(Kind::Binary);
+    node->op = op;
+    Adopt(*node, std::move(left));
+    Adopt(*node, std::move(right));
+    return node;
+  }
+
   std::unique_ptr<ExprNode> ParseOr() {
     auto left = ParseAnd();
     while (AcceptKeyword("OR"))
@@ -76,8 +101,9 @@ class Parser {
   std::unique_ptr<ExprNode> ParseNot() {
     if (!AcceptKeyword("NOT"))
       return ParseComparison();
+    const Nesting nested(*this);
     auto node = MakeNode(Kind::Not);
-    node->children.push_back(ParseNot());
+    Adopt(*node, ParseNot());
     return node;
   }
 
@@ -126,12 +152,15 @@ class Parser {
 
   std::unique_ptr<ExprNode> ParseUnary() {
     if (AcceptSymbol('-')) {
+      const Nesting nested(*this);
       auto node = MakeNode(Kind::Negate);
-      node->children.push_back(ParseUnary());
+      Adopt(*node, ParseUnary());
       return node;
     }
-    if (AcceptSymbol('+'))
+    if (AcceptSymbol('+')) {
+      const Nesting nested(*this);
       return ParseUnary();
+    }
     return ParsePrimary();
   }
 
@@ -141,6 +170,7 @@ class Parser {
       Fail("ожидается значение"_w);
     const char c = text_[pos_];
     if (c == '(') {
+      const Nesting nested(*this);
       ++pos_;
       auto inner = ParseOr();
       Expect(')');
@@ -197,12 +227,13 @@ class Parser {
       node->text = std::move(name);
       return node;
     }
+    const Nesting nested(*this);
     auto node = MakeNode(Kind::Call);
     node->text = std::move(name);
     do {
       if (node->children.size() == 3)
         Fail("у функции больше трёх аргументов"_w);
-      node->children.push_back(ParseOr());
+      Adopt(*node, ParseOr());
     } while (AcceptSymbol(','));
     Expect(')');
     return node;
@@ -245,6 +276,7 @@ class Parser {
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  int nesting_ = 0;
 };
 
 std::optional<double> TextAsNumber(std::string_view text) {

@@ -7,6 +7,8 @@
 //   calls        FFL(1)  NAME(a, b, c)       (one to three arguments)
 //   operators    or | and | not | = <> < <= > >= | + - | * / div mod | unary -
 // Keywords are recognised in any letter case; identifiers are handed over exactly as written.
+// A text nested deeper than kMaxExprDepth levels (brackets, operators, arguments) is refused: every
+// walk over its tree descends one call per level, and the stack is not endless.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,9 @@ namespace rxf {
 
 // A value: nothing (a column that holds no value), a number, or Windows-1251 text.
 using ExprValue = std::variant<std::monostate, double, std::string>;
+
+// Far beyond any formula or filter of a catalogue.
+inline constexpr int kMaxExprDepth = 200;
 
 class ExprResolver {
  public:
@@ -41,6 +46,7 @@ struct ExprNode {
   double number = 0;
   std::string text;  // literal text, identifier or function name
   int slot = -1;     // bound by the caller to identifiers, for fast lookups
+  int depth = 1;     // levels from this node down to its deepest leaf, itself included
   std::vector<std::unique_ptr<ExprNode>> children;
 };
 

@@ -5,7 +5,16 @@
 // halves away from zero.
 #pragma once
 
+#include <cstdint>
+
 namespace rxf {
+
+// A point in whole units: millimetres of a sash's bounds, pixels of a drawing.
+struct TIntPoint {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  bool operator==(const TIntPoint&) const = default;
+};
 
 struct TFloatPoint {
   double X = 0;

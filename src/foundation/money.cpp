@@ -94,8 +94,10 @@ std::optional<Money> Money::Parse(std::string_view text) {
   std::int64_t fraction = 0;
   std::size_t decimals = 0;
   if (pos < text.size() && text[pos] == '.') {
+    // Digits beyond the fourth refuse the text below; they would only overflow the fraction.
     for (++pos; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos, ++decimals)
-      fraction = fraction * 10 + (text[pos] - '0');
+      if (decimals < 4)
+        fraction = fraction * 10 + (text[pos] - '0');
   }
   if (pos != text.size() || digits + decimals == 0 || decimals > 4)
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include "model/flugel.h"
 #include "model/furn_comp.h"
 #include "model/mat_list_item.h"
+#include "model/sliding_arrow.h"
 
 namespace rxf {
 
@@ -44,10 +45,6 @@ void StoreKitIDs(TrxfFurnComp& kit, const TKitChoice& choice) {
   kit.LatchID = choice.LatchID;
   kit.HandleHeight = choice.HandleHeight;
   kit.UserDefineHeight = choice.UserDefineHeight;
-}
-
-bool IsHandlePicture(std::int32_t image) {
-  return image >= 1 && image <= 5;
 }
 
 }  // namespace
@@ -106,7 +103,7 @@ void TrxfFurnComp::ApplySides(const TDM& dm) {
     if (line.OpenMark)
       line.OpenTarget = static_cast<std::int32_t>(side.Integer("RotSide") - 1);
     line.Handled =
-        side.Integer("Handled") == 1 && (!HandleID.empty() || IsHandlePicture(ComplectImage));
+        side.Integer("Handled") == 1 && (!HandleID.empty() || IsSlidingPicture(ComplectImage));
     if (line.Handled) {
       const std::int32_t direct = GetSideHandleDirect(dm, ComplectID, static_cast<int>(index) + 1);
       line.SetHandle(UserDefineHeight ? HandleHeight : RoundHalfAway(line.Length() / 2.0), direct);

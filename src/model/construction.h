@@ -13,9 +13,11 @@
 #include "model/kit_choice.h"
 #include "model/model_context.h"
 #include "model/shape_params.h"
+#include "model/sketch_request.h"
 
 namespace rxf {
 
+class TCanvas;
 class TDM;
 class TSpecStream;
 class TrxfFurnComp;
@@ -59,6 +61,10 @@ class TrxfConstruction {
   void Assign(const TrxfConstruction& source);
   void Backup(TSpecStream& stream) const;
   void Restore(TSpecStream& stream);
+  // Draws the position fitted into the request's rectangle with its dimension lines; leaves the
+  // pen width at 3 and restores the mapping, also when drawing fails. A position of zero width
+  // or height, or a rectangle with no room left inside the dimension lines, draws nothing.
+  void Draw(TCanvas& canvas, const TSketchRequest& request, TSketchLayout& layout) const;
 
   // The kits as reports walk them: the kit of Flugel1, then that of Flugel2 in a two-sash
   // position; a sash without a kit ends the list there.

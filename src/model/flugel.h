@@ -16,16 +16,11 @@
 
 namespace rxf {
 
+class TCanvas;
 class TSpecStream;
 class TrxfConstruction;
 class TrxfFurnComp;
 class TrxfMatListItem;
-
-struct TIntPoint {
-  std::int32_t X = 0;
-  std::int32_t Y = 0;
-  bool operator==(const TIntPoint&) const = default;
-};
 
 class TrxfFlugel {
  public:
@@ -70,6 +65,9 @@ class TrxfFlugel {
   void Save(TSpecStream& stream) const;
   // Returns nothing; the owning position hands older files' backset to both sashes afterwards.
   void Load(TSpecStream& stream, std::string_view version);
+  // Draws the contour with the current pen at scale (0.1 mm per pixel), then the kit's opening
+  // marks and its handle symbols or sliding arrow.
+  void Draw(TCanvas& canvas, double scale) const;
 
   std::vector<std::unique_ptr<TrxfPoint>> Points;
   std::vector<std::unique_ptr<TrxfLine>> Lines;

@@ -2,10 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <string>
 
 #include "foundation/cp1251.h"
+#include "foundation/error.h"
 #include "foundation/expression.h"
+#include "foundation/format.h"
 #include "model/flugel.h"
 
 namespace rxf {
@@ -85,7 +89,11 @@ class SashResolver : public ExprResolver {
 }  // namespace
 
 double EvaluateLengthFormula(const TrxfFlugel& flugel, std::string_view formula) {
-  return Expression::Parse(formula).EvaluateNumber(SashResolver(flugel));
+  const double length = Expression::Parse(formula).EvaluateNumber(SashResolver(flugel));
+  if (!(std::fabs(length) <= std::numeric_limits<float>::max()))
+    throw Error(Format("Ошибка вычисления выражения \"%s\": значение вне допустимого диапазона"_w,
+                       std::string(formula)));
+  return length;
 }
 
 }  // namespace rxf

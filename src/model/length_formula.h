@@ -10,7 +10,8 @@ namespace rxf {
 
 class TrxfFlugel;
 
-// Raises Error naming the formula and the place of the fault when it is malformed.
+// Raises Error naming the formula and the place of the fault when it is malformed, and naming the
+// formula when its value is no finite number a single can hold (lengths are kept as singles).
 double EvaluateLengthFormula(const TrxfFlugel& flugel, std::string_view formula);
 
 }  // namespace rxf

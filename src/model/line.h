@@ -9,6 +9,7 @@
 
 namespace rxf {
 
+class TCanvas;
 class TSpecStream;
 class TrxfFlugel;
 class TrxfPoint;
@@ -42,6 +43,8 @@ class TrxfLine {
 
   void Save(TSpecStream& stream) const;
   void Load(TSpecStream& stream, std::string_view version);
+  // Draws the side with the current pen at scale (0.1 mm per pixel); an arc as an arc.
+  void Draw(TCanvas& canvas, double scale) const;
 
   float Radius = 0;
   float Radius2 = 0;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command_run.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ using nlohmann::json;
 const std::filesystem::path kDemo = std::filesystem::path(RXF_REPOSITORY) / "data/demo";
 
 using rxf::test::CommandRun;
+using rxf::test::TempDir;
 
 CommandRun Calc(const std::string& arguments) {
   return rxf::test::Ramulex("calc " + arguments);
@@ -25,8 +27,9 @@ std::string DemoArgs(const std::string& position, const std::string& options = "
          (kDemo / "positions" / position).string();
 }
 
-std::filesystem::path WritePosition(const std::string& name, const std::string& text) {
-  const auto path = std::filesystem::temp_directory_path() / name;
+std::filesystem::path WritePosition(const TempDir& folder, const std::string& name,
+                                    const std::string& text) {
+  const auto path = folder / name;
   std::ofstream(path) << text;
   return path;
 }
@@ -106,8 +109,9 @@ TEST(CalcCommand, TableForAPerson) {
 }
 
 TEST(CalcCommand, RefusedCalculationIsAnErrorObject) {
+  const TempDir folder;
   const auto position =
-      WritePosition("rxf-calc-missing-kit.json",
+      WritePosition(folder, "missing-kit.json",
                     R"({"Width": 700, "Height": 1400, "FurnSys": "1204", "FalzType": 101,
           "FlugelType": 401, "Flugel1": {"DornType": 201, "ComplectID": "NOPE"}})");
   const CommandRun run =
@@ -115,13 +119,13 @@ TEST(CalcCommand, RefusedCalculationIsAnErrorObject) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(json::parse(run.out),
             (json{{"Error", "Комплект фурнитуры [NOPE] не найден в документации!"}}));
-  std::filesystem::remove(position);
 }
 
 TEST(CalcCommand, BadInputIsOneLineOnStandardError) {
-  const auto malformed = WritePosition("rxf-calc-malformed.json", "{\"Width\": 700,");
-  const auto wrongType = WritePosition("rxf-calc-wrong-type.json", "{\"Width\": \"wide\"}");
-  const auto noForm = WritePosition("rxf-calc-no-form.json", "{\"FurnSys\": \"中\"}");
+  const TempDir folder;
+  const auto malformed = WritePosition(folder, "malformed.json", "{\"Width\": 700,");
+  const auto wrongType = WritePosition(folder, "wrong-type.json", "{\"Width\": \"wide\"}");
+  const auto noForm = WritePosition(folder, "no-form.json", "{\"FurnSys\": \"中\"}");
   const std::string catalogue = "--catalogue " + (kDemo / "catalogue").string() + " ";
   struct Case {
     const char* name;
@@ -143,13 +147,11 @@ TEST(CalcCommand, BadInputIsOneLineOnStandardError) {
     EXPECT_NE(run.err.find(c.says), std::string::npos) << c.name << ": " << run.err;
   }
   // Reading the position comes first; a missing catalogue is named once the position is read.
-  const auto fine = WritePosition("rxf-calc-fine.json", "{}");
+  const auto fine = WritePosition(folder, "fine.json", "{}");
   const CommandRun noCatalogue = Calc("--catalogue /nonexistent " + fine.string());
   EXPECT_EQ(noCatalogue.status, 2);
   EXPECT_NE(noCatalogue.err.find("/nonexistent"), std::string::npos) << noCatalogue.err;
   EXPECT_EQ(std::count(noCatalogue.err.begin(), noCatalogue.err.end(), '\n'), 1);
-  for (const auto& path : {malformed, wrongType, noForm, fine})
-    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "support/temp_dir.h"
 
 namespace rxf::test {
 
@@ -19,8 +20,8 @@ struct CommandRun {
 };
 
 inline CommandRun Ramulex(const std::string& arguments) {
-  const std::filesystem::path errFile =
-      std::filesystem::temp_directory_path() / ("rxf-command-err-" + std::to_string(getpid()));
+  const TempDir errFolder;
+  const std::filesystem::path errFile = errFolder / "err";
   const std::string command = std::string(RXF_RAMULEX) + " " + arguments + " 2>" + errFile.string();
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
@@ -30,7 +31,6 @@ inline CommandRun Ramulex(const std::string& arguments) {
   const int status = WEXITSTATUS(pclose(pipe));
   std::ifstream errStream(errFile);
   std::string err((std::istreambuf_iterator<char>(errStream)), std::istreambuf_iterator<char>());
-  std::filesystem::remove(errFile);
   return {status, out, err};
 }
 

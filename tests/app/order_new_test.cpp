@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command_run.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -18,19 +19,13 @@ const fs::path kDemo = fs::path(RXF_REPOSITORY) / "data/demo";
 
 class OrderNew : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("rxf-order-new-" + std::to_string(getpid()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   std::string Args(const std::string& out, const std::string& positions) const {
     return "order new --catalogue " + (kDemo / "catalogue").string() + " --no D-7 --out " +
            (folder_ / out).string() + " " + positions;
   }
   std::string Position(const char* name) const { return (kDemo / "positions" / name).string(); }
 
-  fs::path folder_;
+  const rxf::test::TempDir folder_;
 };
 
 TEST_F(OrderNew, WritesAnOrderOfCalculatedPositions) {

@@ -16,6 +16,8 @@ extern "C" {
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
 #include "paradox_writer.h"
+#include "support/csv_table.h"
+#include "support/temp_dir.h"
 
 namespace rxf {
 namespace {
@@ -32,7 +34,8 @@ std::vector<std::string> FileNames(const fs::path& folder) {
 
 TEST(CatalogueImport, WritesEveryTableAndReportsEachInTurn) {
   TempDir source;
-  test::WriteFile(source / "Catalog.csv", "ID,Name\nA-1,Петля\nA-2,Ручка\n");
+  test::WriteCsvTable(source.Path(),
+                      {"Catalog", {"ID", "Name"}, {{"A-1", "Петля"}, {"A-2", "Ручка"}}});
   TempDir target;
   std::vector<std::string> reported;
   ImportCatalogue(source.Path(), target / "catalogue.sqlite", [&](const MemoryTable& table) {
@@ -53,7 +56,7 @@ TEST(CatalogueImport, LeavesAnExistingFileAsItWasWhenTheImportFails) {
   } cases[] = {
       {"reading fails: a value that does not fit its column",
        [](const TempDir& dir) {
-         test::WriteFile(dir / "FrnSet.csv", "ID,Item,FFBMin\nK1,I1,x\n");
+         test::WriteCsvTable(dir.Path(), {"FrnSet", {"ID", "Item", "FFBMin"}, {{"K1", "I1", "x"}}});
        }},
       {"writing fails: a Paradox text with a byte UTF-8 cannot carry back",
        [](const TempDir& dir) {
@@ -77,7 +80,7 @@ TEST(CatalogueImport, LeavesAnExistingFileAsItWasWhenTheImportFails) {
 
 TEST(CatalogueImport, LeavesNoFileBehindWhenTheTargetCannotBeWritten) {
   TempDir source;
-  test::WriteFile(source / "Catalog.csv", "ID\nA\n");
+  test::WriteCsvTable(source.Path(), {"Catalog", {"ID"}, {{"A"}}});
   TempDir target;
   EXPECT_THROW(ImportCatalogue(source.Path(), target / "missing" / "catalogue.sqlite",
                                [](const MemoryTable&) {}),

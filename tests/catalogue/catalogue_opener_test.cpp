@@ -7,9 +7,10 @@
 
 #include "catalogue/catalogue_import.h"
 #include "catalogue_files.h"
-#include "foundation/cp1251.h"
-#include "foundation/error.h"
 #include "paradox_writer.h"
+#include "support/csv_table.h"
+#include "support/messages.h"
+#include "support/temp_dir.h"
 
 namespace rxf {
 namespace {
@@ -53,14 +54,8 @@ TEST(CatalogueOpener, SaysWhyAPathIsNoCatalogue) {
        "В папке " + dir.Path().string() +
            " нет таблиц каталога: ни файлов CSV (*.csv), ни таблиц Paradox (*.db)"},
   };
-  for (const auto& c : cases) {
-    try {
-      OpenCatalogue(c.path);
-      ADD_FAILURE() << c.name << ": no error";
-    } catch (const Error& error) {
-      EXPECT_EQ(Cp1251ToUtf8(error.what()), c.message) << c.name;
-    }
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(test::ErrorText([&] { OpenCatalogue(c.path); }), c.message) << c.name;
 }
 
 // The same small catalogue in every form: texts with Cyrillic letters and quotes, cells without
@@ -108,7 +103,7 @@ TEST(CatalogueReaders, GiveIdenticalTablesForTheSameData) {
   TempDir csv;
   TempDir paradox;
   for (const TextTable& table : SameData()) {
-    test::WriteCsvTable(csv.Path(), table.name + ".csv", table);
+    test::WriteCsvTable(csv.Path(), table);
     const auto schema = std::find_if(CatalogueSchema().begin(), CatalogueSchema().end(),
                                      [&](const TableSchema& s) { return s.Name == table.name; });
     test::WriteParadoxTable(paradox / (table.name + ".DB"), *schema, table);

@@ -1,7 +1,6 @@
 #include "catalogue/csv_reader.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,21 +10,19 @@
 #include "catalogue/data_module.h"
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
+#include "support/csv_table.h"
+#include "support/messages.h"
+#include "support/temp_dir.h"
 
 namespace rxf {
 namespace {
 
 namespace fs = std::filesystem;
 
+// A fresh folder per test, and CSV files written into it as literal texts: the bytes of a file
+// are what these tests are about.
 class CsvFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "rxf-csv-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   void Write(const std::string& name, const std::string& content) {
     std::ofstream(folder_ / name, std::ios::binary) << content;
   }
@@ -34,7 +31,8 @@ class CsvFolder : public ::testing::Test {
       fs::remove(entry.path());
   }
 
-  fs::path folder_;
+  const test::TempDir temp_;
+  const fs::path folder_ = temp_.Path();
 };
 
 std::vector<std::string> Texts(const TableView& view, std::string_view column) {
@@ -93,45 +91,40 @@ TEST_F(CsvFolder, EveryErrorNamesFileLineAndColumnAndStopsTheLoad) {
     const char* name;
     const char* file;
     std::string content;
-    std::string message;
+    const char* message;
   } cases[] = {
       {"character without a Windows-1251 form", "Catalog.csv", "ID,Name\nA-1,Ок\nA-2,中\n",
-       std::string("Файл Catalog.csv, строка 3, столбец 2 (Name): Символ U+4E2D не имеет "
-                   "представления в кодировке Windows-1251"_w)},
+       "Файл Catalog.csv, строка 3, столбец 2 (Name): Символ U+4E2D не имеет "
+       "представления в кодировке Windows-1251"},
       {"malformed UTF-8", "Catalog.csv", "ID,Name\nA-1,\xFF\n",
-       std::string("Файл Catalog.csv, строка 2, столбец 2 (Name): Текст не в кодировке UTF-8: "
-                   "неверная последовательность в байте 1"_w)},
+       "Файл Catalog.csv, строка 2, столбец 2 (Name): Текст не в кодировке UTF-8: "
+       "неверная последовательность в байте 1"},
       {"fraction in a whole-number column", "FrnSet.csv", "ID,Item,FFBMin\nK1,I1,12\nK1,I2,1.5\n",
-       std::string("Файл FrnSet.csv, строка 3, столбец 3 (FFBMin): \"1.5\" не является целым "
-                   "числом"_w)},
+       "Файл FrnSet.csv, строка 3, столбец 3 (FFBMin): \"1.5\" не является целым "
+       "числом"},
       {"decimal comma", "FrnArt.csv", "ID,DornMassMin\nI1,\"7,5\"\n",
-       std::string("Файл FrnArt.csv, строка 2, столбец 2 (DornMassMin): \"7,5\" не является "
-                   "числом"_w)},
+       "Файл FrnArt.csv, строка 2, столбец 2 (DornMassMin): \"7,5\" не является "
+       "числом"},
       {"line counted past a quoted line break", "Catalog.csv",
        "ID,Name,Price\n\"A\n1\",Ок,1\nA-2,x,abc\n",
-       std::string("Файл Catalog.csv, строка 4, столбец 3 (Price): \"abc\" не является суммой "
-                   "(не более четырёх знаков после точки)"_w)},
+       "Файл Catalog.csv, строка 4, столбец 3 (Price): \"abc\" не является суммой "
+       "(не более четырёх знаков после точки)"},
       {"quote not closed", "Catalog.csv", "ID,Name\nA-1,\"Ок\n",
-       std::string("Файл Catalog.csv, строка 2, столбец 2: не закрыта кавычка"_w)},
+       "Файл Catalog.csv, строка 2, столбец 2: не закрыта кавычка"},
       {"text after the closing quote", "Catalog.csv", "ID,Name\nA-1,\"Ок\"x\n",
-       std::string("Файл Catalog.csv, строка 2, столбец 2: после закрывающей кавычки ожидается "
-                   "запятая"_w)},
+       "Файл Catalog.csv, строка 2, столбец 2: после закрывающей кавычки ожидается "
+       "запятая"},
       {"too few fields", "Catalog.csv", "ID,Name\nA-1,x\nA-2\n",
-       std::string("Файл Catalog.csv, строка 3: полей 1, а в заголовке 2"_w)},
+       "Файл Catalog.csv, строка 3: полей 1, а в заголовке 2"},
       {"column named twice", "Catalog.csv", "ID,Name,id\n",
-       std::string("Файл Catalog.csv, строка 1, столбец 3 (id): Столбец [id] повторяется"_w)},
+       "Файл Catalog.csv, строка 1, столбец 3 (id): Столбец [id] повторяется"},
   };
   for (const auto& c : cases) {
     Clear();
     Write("Material.csv", "ID,Name\n1,ПВХ\n");
     Write(c.file, c.content);
     CsvCatalogueReader reader(folder_);
-    try {
-      const TDM dm(reader);
-      ADD_FAILURE() << c.name << ": loaded";
-    } catch (const Error& error) {
-      EXPECT_EQ(error.what(), c.message) << c.name;
-    }
+    EXPECT_EQ(test::ErrorText([&] { const TDM dm(reader); }), c.message) << c.name;
   }
 }
 
@@ -148,6 +141,27 @@ TEST_F(CsvFolder, EmptyFileAndHeaderOnlyGiveEmptyTables) {
   const TDM dm(reader);
   EXPECT_EQ(dm.Table(CatalogueTable::Catalog).RowCount(), 0u);
   EXPECT_EQ(dm.Table(CatalogueTable::Material).RowCount(), 0u);
+}
+
+// The files other tests write through test::WriteCsvTable read back cell for cell: texts that
+// need quotes, Cyrillic letters, blanks around a text, cells without value, rows by column.
+TEST_F(CsvFolder, TablesWrittenForOtherTestsReadBackCellForCell) {
+  const std::vector<std::string> names = {"a,b", "Сказал \"да\"", "две\r\nстроки", " поля ", ""};
+  test::TextTable catalog{"Catalog", {"ID", "Name"}, {}};
+  for (std::size_t row = 0; row < names.size(); ++row)
+    catalog.rows.push_back({"A-" + std::to_string(row), names[row]});
+  test::WriteCsvTable(folder_, catalog);
+  test::WriteCsvTable(folder_, "FrnSet",
+                      {{{"ID", "K1"}, {"Item", "I1"}}, {{"ID", "K2"}, {"FFBMin", "40"}}});
+  CsvCatalogueReader reader(folder_);
+  const TDM dm(reader);
+  std::vector<std::string> stored;
+  for (const std::string& name : names)
+    stored.push_back(Utf8ToCp1251(name));
+  EXPECT_EQ(Texts(dm.T_Catalog(), "Name"), stored);
+  EXPECT_TRUE(dm.T_Catalog().Table().IsNull(4, dm.T_Catalog().Table().ColumnIndex("Name")));
+  EXPECT_EQ(Texts(dm.T_FrnSet(), "Item"), (std::vector<std::string>{"I1", ""}));
+  EXPECT_EQ(Numbers(dm.T_FrnSet(), "FFBMin"), (std::vector<std::int64_t>{0, 40}));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "catalogue/table_filter.h"
 #include "catalogue/table_view.h"
 #include "fixture.h"
-#include "foundation/cp1251.h"
 #include "foundation/error.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {
@@ -90,14 +90,8 @@ TEST(Filter, QuotedTextDoublesQuotes) {
 
 TEST(Filter, RejectsMalformedTextsAndUnknownColumns) {
   const MemoryTable table = Articles();
-  try {
-    TableFilter(table, "Colour = ''");
-    ADD_FAILURE() << "unknown column accepted";
-  } catch (const Error& error) {
-    EXPECT_EQ(
-        error.what(),
-        std::string("Ошибка в фильтре \"Colour = ''\": В таблице FrnArt нет поля [Colour]"_w));
-  }
+  EXPECT_EQ(test::ErrorText([&] { TableFilter(table, "Colour = ''"); }),
+            "Ошибка в фильтре \"Colour = ''\": В таблице FrnArt нет поля [Colour]");
   EXPECT_THROW(TableFilter(table, "ID = 'I1"), Error);
   EXPECT_THROW(TableFilter(table, "ID = 'I1' and"), Error);
 }

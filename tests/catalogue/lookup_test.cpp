@@ -11,7 +11,7 @@
 #include "catalogue/system_lookups.h"
 #include "fixture.h"
 #include "foundation/cp1251.h"
-#include "foundation/error.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {
@@ -22,15 +22,7 @@ std::string W(std::string_view utf8) {
   return Utf8ToCp1251(utf8);
 }
 
-// A raising lookup: its message, or "" when it returned.
-std::string MessageOf(const std::function<void()>& lookup) {
-  try {
-    lookup();
-  } catch (const Error& error) {
-    return error.what();
-  }
-  return {};
-}
+using test::ErrorText;
 
 TEST(Lookup, ProdArticleFollowsWhichAndUseArticle) {
   struct Case {
@@ -73,23 +65,23 @@ TEST(Lookup, MissingCatalogCodeRaisesItsMessageOrGivesTheEmptyResult) {
     std::string message;
   } cases[] = {
       {"GetProdArticle", [&] { GetProdArticle(dm, code, 1, false); },
-       W("В каталоге отсутствуют данные для [a-100]!\r\n(Поиск [Артикул производителя] через "
-         "[Код])")},
+       "В каталоге отсутствуют данные для [a-100]!\r\n(Поиск [Артикул производителя] через "
+       "[Код])"},
       {"GetProdArticle with another which", [&] { GetProdArticle(dm, code, 5, false); },
-       W("В каталоге отсутствуют данные для [a-100]!\r\n(Поиск [Артикул производителя] через "
-         "[Код])")},
+       "В каталоге отсутствуют данные для [a-100]!\r\n(Поиск [Артикул производителя] через "
+       "[Код])"},
       {"GetCatalogInfo", [&] { GetCatalogInfo(dm, code, false); },
-       W("В каталоге отсутствуют данные для [a-100]!\r\n(Поиск [Артикул производителя] через "
-         "[Код])")},
+       "В каталоге отсутствуют данные для [a-100]!\r\n(Поиск [Артикул производителя] через "
+       "[Код])"},
       {"GetCatalogUnit", [&] { GetCatalogUnit(dm, code); },
-       W("В каталоге отсутствуют данные для [a-100]!\r\n(Поиск [Ед.изм] через [Код])")},
+       "В каталоге отсутствуют данные для [a-100]!\r\n(Поиск [Ед.изм] через [Код])"},
       {"GetCatalogName", [&] { GetCatalogName(dm, code, false); },
-       W("В каталоге отсутствуют данные для [a-100]!\r\n(Поиск [Наименование] через [Код])")},
+       "В каталоге отсутствуют данные для [a-100]!\r\n(Поиск [Наименование] через [Код])"},
       {"GetCatalogValue", [&] { GetCatalogValue(dm, code, "Name", false); },
-       W("В каталоге не найден материал с кодом [a-100]!")},
+       "В каталоге не найден материал с кодом [a-100]!"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(MessageOf(c.lookup), c.message) << c.name;
+    EXPECT_EQ(ErrorText(c.lookup), c.message) << c.name;
 
   EXPECT_EQ(GetProdArticle(dm, code, 1, true), "");
   const TCatalogInfo info = GetCatalogInfo(dm, code, true);
@@ -124,8 +116,8 @@ TEST(Lookup, Kits) {
   EXPECT_TRUE(FindComp(dm, "K1"));
   EXPECT_FALSE(FindComp(dm, "k1"));
   EXPECT_EQ(GetCompName(dm, "K1"), W("Комплект поворотно-откидной"));
-  EXPECT_EQ(MessageOf([&] { GetCompName(dm, "K9"); }),
-            W("В БД комплектов фурнитур отсутствуют\r\nданные для комплекта [K9]"));
+  EXPECT_EQ(ErrorText([&] { GetCompName(dm, "K9"); }),
+            "В БД комплектов фурнитур отсутствуют\r\nданные для комплекта [K9]");
   EXPECT_EQ(FindCompName(dm, "K2"), W("Комплект без печати"));
   EXPECT_EQ(FindCompName(dm, "K9"), std::nullopt);
 
@@ -165,8 +157,8 @@ TEST(Lookup, SystemsAndColours) {
   EXPECT_EQ(GetSystemCommonGrp(dm, "S1", false), 100);
   EXPECT_EQ(GetSystemCommonGrp(dm, "S2", false), 0);
   EXPECT_EQ(GetSystemCommonGrp(dm, "S9", true), 0);
-  EXPECT_EQ(MessageOf([&] { GetSystemCommonGrp(dm, "S9", false); }),
-            W("В БД отсутствуют данные для системы [S9]!"));
+  EXPECT_EQ(ErrorText([&] { GetSystemCommonGrp(dm, "S9", false); }),
+            "В БД отсутствуют данные для системы [S9]!");
   EXPECT_EQ(GetSystemName(dm, "S1"), W("Система один"));
   EXPECT_EQ(GetSystemName(dm, "S9"), "");
   EXPECT_EQ(GetSystemBaseColor(dm, "S1"), "9016");
@@ -216,25 +208,25 @@ TEST(Lookup, MissingParameterEntryClearsTheOutputThenRaises) {
     std::function<bool(const TFlugelParams&)> cleared;
   } cases[] = {
       {"rebate", [&](TFlugelParams& p, bool quiet) { GetFalzParams(dm, 250, p, quiet); },
-       W("В БД параметров фальца отсутствуют данные для кода [250]!"),
+       "В БД параметров фальца отсутствуют данные для кода [250]!",
        [](const TFlugelParams& p) { return p.FalzLuft == 0 && p.FalzSize == 0 && p.FalzPos == 0; }},
       {"backset", [&](TFlugelParams& p, bool quiet) { GetDornMass(dm, 99, p, quiet); },
-       W("В БД параметров дорнмасса отсутствуют данные для кода [99]!"),
+       "В БД параметров дорнмасса отсутствуют данные для кода [99]!",
        [](const TFlugelParams& p) { return p.DornMass == 0 && p.FalzLuft == 77; }},
       {"opening", [&](TFlugelParams& p, bool quiet) { GetOpenType(dm, 500, p, quiet); },
-       W("В БД типов открываний створок отсутствуют данные для кода [500]!"),
+       "В БД типов открываний створок отсутствуют данные для кода [500]!",
        [](const TFlugelParams& p) { return p.OpenType == 0 && p.DornMass == 77; }},
   };
   for (const auto& c : cases) {
     TFlugelParams raised = Filled();
-    EXPECT_EQ(MessageOf([&] { c.lookup(raised, false); }), c.message) << c.name;
+    EXPECT_EQ(ErrorText([&] { c.lookup(raised, false); }), c.message) << c.name;
     EXPECT_TRUE(c.cleared(raised)) << c.name;
     TFlugelParams quiet = Filled();
-    EXPECT_EQ(MessageOf([&] { c.lookup(quiet, true); }), "") << c.name;
+    EXPECT_EQ(ErrorText([&] { c.lookup(quiet, true); }), test::kNoError) << c.name;
     EXPECT_TRUE(c.cleared(quiet)) << c.name;
   }
-  EXPECT_EQ(MessageOf([&] { GetStulpType(dm, 450, false); }),
-            W("В БД типов штульпа отсутствуют данные для кода [450]!"));
+  EXPECT_EQ(ErrorText([&] { GetStulpType(dm, 450, false); }),
+            "В БД типов штульпа отсутствуют данные для кода [450]!");
   EXPECT_EQ(GetStulpType(dm, 450, true), 0);
 }
 
@@ -258,8 +250,8 @@ TEST(Lookup, PropertyRuleAdmitsListedValuesAndSilentDecades) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(CheckProperties(dm, c.key, c.list, c.kind), c.admitted) << c.name;
-  EXPECT_EQ(MessageOf([&] { CheckProperties(dm, 7, std::vector<std::string>{"1=12x"}, 1); }),
-            W("\"12x\" не является целым числом"));
+  EXPECT_EQ(ErrorText([&] { CheckProperties(dm, 7, std::vector<std::string>{"1=12x"}, 1); }),
+            "\"12x\" не является целым числом");
 }
 
 }  // namespace

@@ -9,8 +9,9 @@ extern "C" {
 #include "catalogue/data_module.h"
 #include "catalogue_files.h"
 #include "foundation/cp1251.h"
-#include "foundation/error.h"
 #include "paradox_writer.h"
+#include "support/messages.h"
+#include "support/temp_dir.h"
 
 namespace rxf {
 namespace {
@@ -111,12 +112,52 @@ TEST(ParadoxReader, EveryErrorNamesTheTableAndStopsTheLoad) {
     else
       test::WriteFile(dir / "Catalog.db", c.garbage + std::string(4096, 'x'));
     ParadoxCatalogueReader reader(dir.Path());
+    const std::string error = test::ErrorText([&] { const TDM dm(reader); });
+    EXPECT_TRUE(error.starts_with(c.message)) << c.name << ": " << error;
+  }
+}
+
+// Damage that pxlib would take on trust: a chain of data blocks that comes back to itself (pxlib
+// would follow it forever), an encrypted table, field lengths beyond the record (the reader would
+// read past it), a field count far beyond the header (pxlib would read names for minutes), a file
+// cut inside its header. Each is refused with the table's name.
+TEST(ParadoxReader, DamagedTablesAreRefusedBeforePxlibTrustsThem) {
+  const auto patched = [](std::string table, std::size_t offset, std::string_view bytes) {
+    return table.replace(offset, bytes.size(), bytes);
+  };
+  const auto headerSize = [](const std::string& table) {
+    return static_cast<unsigned char>(table[2]) | static_cast<unsigned char>(table[3]) << 8;
+  };
+  TempDir sample;
+  WriteParadoxTable(sample / "sample.db", {{"ID", pxfAlpha, 30}, {"Group", pxfShort, 2}},
+                    {{"A", "1"}, {"B", "2"}});
+  const std::string table = test::ReadFile(sample / "sample.db");
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string message;
+  } cases[] = {
+      {"block 1 naming itself the next",
+       patched(table, headerSize(table), std::string_view("\x01\x00", 2)),
+       "Таблица Catalog.db: таблица повреждена: цепочка блоков данных замкнута"},
+      {"encrypted", patched(table, 0x5C, "\x01\x02\x03\x04"),
+       "Таблица Catalog.db: таблица защищена паролем и не читается"},
+      {"a field longer than the record", patched(table, 0x78, "\x01\xFF"),
+       "Таблица Catalog.db: таблица повреждена: поля длиннее записи"},
+      {"more fields than a table holds", patched(table, 0x21, std::string_view("\xF7\xFF", 2)),
+       "Таблица Catalog.db: не открывается как таблица Paradox"},
+      {"cut inside the header", table.substr(0, 0x60),
+       "Таблица Catalog.db: не открывается как таблица Paradox"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    test::WriteFile(dir / "Catalog.db", c.file);
+    ParadoxCatalogueReader reader(dir.Path());
     try {
       const TDM dm(reader);
       ADD_FAILURE() << c.name << ": no error";
     } catch (const Error& error) {
-      EXPECT_EQ(std::string(error.what()).substr(0, Cp(c.message).size()), Cp(c.message))
-          << c.name << ": " << Cp1251ToUtf8(error.what());
+      EXPECT_EQ(Cp1251ToUtf8(error.what()), c.message) << c.name;
     }
   }
 }

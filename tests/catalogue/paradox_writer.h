@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalogue/schema.h"
-#include "catalogue_files.h"
+#include "support/csv_table.h"
 
 namespace rxf::test {
 

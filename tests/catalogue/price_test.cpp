@@ -7,6 +7,7 @@
 #include "fixture.h"
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {
@@ -107,20 +108,16 @@ TEST(LookupPrice, ConvertPriceRefusesAMissingCurrencyThenAZeroRate) {
     std::string message;
   } cases[] = {
       {"currency not in the list", &kRates, 3, M("1"),
-       W("В списке курсов валют документа отсутствует валюта [3]!")},
+       "В списке курсов валют документа отсутствует валюта [3]!"},
       {"missing currency comes first", &kRates, 3, Money(),
-       W("В списке курсов валют документа отсутствует валюта [3]!")},
-      {"zero current rate", &kRates, 1, Money(), W("Значение текущей валюты = 0!")},
-      {"zero current rate without a list", nullptr, 3, Money(), W("Значение текущей валюты = 0!")},
+       "В списке курсов валют документа отсутствует валюта [3]!"},
+      {"zero current rate", &kRates, 1, Money(), "Значение текущей валюты = 0!"},
+      {"zero current rate without a list", nullptr, 3, Money(), "Значение текущей валюты = 0!"},
   };
-  for (const auto& c : cases) {
-    try {
-      ConvertPrice(c.list, c.currency, c.currentRate, M("1"));
-      ADD_FAILURE() << c.name << ": converted";
-    } catch (const Error& error) {
-      EXPECT_EQ(error.what(), c.message) << c.name;
-    }
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(test::ErrorText([&] { ConvertPrice(c.list, c.currency, c.currentRate, M("1")); }),
+              c.message)
+        << c.name;
 }
 
 TEST(LookupPrice, CatalogPriceInTheActiveCurrencyWithThePriceGroup) {
@@ -155,32 +152,29 @@ TEST(LookupPrice, CatalogPriceMessages) {
        "missing",
        {1, &kRates},
        false,
-       W("В каталоге отсутствуют данные для [missing]!\r\n(Поиск [Наименование] через [Код])")},
+       "В каталоге отсутствуют данные для [missing]!\r\n(Поиск [Наименование] через [Код])"},
       {"active currency not in the list, before the code",
        "missing",
        {3, &kRates},
        true,
-       W("В списке курсов валют документа отсутствует валюта [3]!")},
+       "В списке курсов валют документа отсутствует валюта [3]!"},
       {"article's currency not in the list",
        "A-400",
        {1, &kRates},
        true,
-       W("В списке курсов валют документа отсутствует валюта [7]!")},
-      {"no rate list", "A-100", {1, nullptr}, true, W("Значение текущей валюты = 0!")},
+       "В списке курсов валют документа отсутствует валюта [7]!"},
+      {"no rate list", "A-100", {1, nullptr}, true, "Значение текущей валюты = 0!"},
       {"price group missing",
        "A-500",
        {1, &kRates},
        true,
-       W("В каталоге ценовых групп отсутствуют данные для группы [9]!")},
+       "В каталоге ценовых групп отсутствуют данные для группы [9]!"},
   };
-  for (const auto& c : cases) {
-    try {
-      GetCatalogPrice(SmallCatalogue(), c.active, c.code, c.quiet);
-      ADD_FAILURE() << c.name << ": priced";
-    } catch (const Error& error) {
-      EXPECT_EQ(error.what(), c.message) << c.name;
-    }
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(
+        test::ErrorText([&] { GetCatalogPrice(SmallCatalogue(), c.active, c.code, c.quiet); }),
+        c.message)
+        << c.name;
 }
 
 TEST(LookupPrice, PriceGroupReduceByIndex) {

@@ -7,7 +7,8 @@
 #include "fixture.h"
 #include "foundation/atomic_file.h"
 #include "foundation/cp1251.h"
-#include "foundation/error.h"
+#include "support/messages.h"
+#include "support/temp_dir.h"
 
 namespace rxf {
 namespace {
@@ -131,15 +132,12 @@ TEST(SqliteCatalogue, ErrorsNameTheFileAndWhatIsWrong) {
       test::WriteFile(dir / "c.sqlite", std::string(200, 'x'));
     else
       WriteSqlFile(dir / "c.sqlite", c.sql);
-    try {
+    const std::string text = test::ErrorText([&] {
       SqliteCatalogueReader reader(dir / "c.sqlite");
       const TDM dm(reader);
-      ADD_FAILURE() << c.name << ": no error";
-    } catch (const Error& error) {
-      const std::string text = Cp1251ToUtf8(error.what());
-      EXPECT_NE(text.find("c.sqlite"), std::string::npos) << c.name << ": " << text;
-      EXPECT_NE(text.find(c.message), std::string::npos) << c.name << ": " << text;
-    }
+    });
+    EXPECT_NE(text.find("c.sqlite"), std::string::npos) << c.name << ": " << text;
+    EXPECT_NE(text.find(c.message), std::string::npos) << c.name << ": " << text;
   }
 }
 
@@ -147,14 +145,9 @@ TEST(SqliteCatalogue, RefusesATextThatUtf8CannotCarryBack) {
   const MemoryTable table = test::BuildTable(SchemaOf(CatalogueTable::COLORSET), {"Color", "Name"},
                                              {{"1", "ok"}, {"2", "bad \x98 byte"}});
   SqliteCatalogueWriter writer;
-  try {
-    writer.AddTable(table);
-    ADD_FAILURE() << "no error";
-  } catch (const Error& error) {
-    EXPECT_EQ(Cp1251ToUtf8(error.what()),
-              "Таблица COLORSET, строка 2, столбец Name: текст содержит байт 0x98, который не "
-              "обозначает никакого знака Windows-1251");
-  }
+  EXPECT_EQ(test::ErrorText([&] { writer.AddTable(table); }),
+            "Таблица COLORSET, строка 2, столбец Name: текст содержит байт 0x98, который не "
+            "обозначает никакого знака Windows-1251");
 }
 
 }  // namespace

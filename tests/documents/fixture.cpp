@@ -61,21 +61,6 @@ const TDM& PriceCatalogue() {
   return dm;
 }
 
-std::vector<std::string> Messages(const RecordingUi& ui) {
-  std::vector<std::string> texts;
-  for (const auto& entry : ui.Entries())
-    texts.push_back(Cp1251ToUtf8(entry.text));
-  return texts;
-}
-
-std::vector<std::string> Messages(const RecordingUi& ui, RecordingUi::Kind kind) {
-  std::vector<std::string> texts;
-  for (const auto& entry : ui.Entries())
-    if (entry.kind == kind)
-      texts.push_back(Cp1251ToUtf8(entry.text));
-  return texts;
-}
-
 std::string DateSlot(double value) {
   std::string bytes = SlotBytes().Real(value).Bytes();
   bytes[0] = 7;

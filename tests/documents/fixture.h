@@ -1,5 +1,5 @@
 // Shared fixtures of the document tests: positions and material lines built in code, a small
-// catalogue for prices, order files written slot by slot, and the messages a test's UI recorded.
+// catalogue for prices, and order files written slot by slot.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,6 @@
 
 #include "catalogue/data_module.h"
 #include "documents/order.h"
-#include "foundation/recording_ui.h"
 #include "model/construction.h"
 #include "model/mat_list_item.h"
 
@@ -37,10 +36,6 @@ std::unique_ptr<TrxfOrder> OrderOf(std::string_view orderNo, const std::vector<i
 // tests/data/documents/catalogue: A-100 12.34 and B-200 5 roubles, C-300 0.5 and D-400 1.2345
 // euros at 92.5; currency 1 the rouble at 1.
 const TDM& PriceCatalogue();
-
-// Messages of one kind, or of every kind, in the order they came, in UTF-8.
-std::vector<std::string> Messages(const RecordingUi& ui);
-std::vector<std::string> Messages(const RecordingUi& ui, RecordingUi::Kind kind);
 
 // A date-time slot (tag 7).
 std::string DateSlot(double value);

@@ -17,6 +17,7 @@
 #include "fixture.h"
 #include "foundation/cp1251.h"
 #include "foundation/temp_home.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {

@@ -10,6 +10,7 @@
 #include "foundation/spec_stream.h"
 #include "foundation/temp_home.h"
 #include "model/slot_bytes.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {

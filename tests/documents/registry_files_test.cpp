@@ -8,10 +8,11 @@
 #include "documents/last_order_no.h"
 #include "documents/move_order_file.h"
 #include "fixture.h"
-#include "foundation/cp1251.h"
 #include "foundation/disk_path.h"
 #include "foundation/error.h"
 #include "foundation/temp_home.h"
+#include "support/messages.h"
+#include "support/temp_dir.h"
 
 namespace rxf {
 namespace {
@@ -108,13 +109,9 @@ TEST_F(MoveOrderFileTest, WhenEveryNumberIsTakenTheMoveFailsAndTheFileStays) {
   for (int k = 1; k <= 10000; ++k)
     WriteBytes(Folder() / ("X~" + std::to_string(k) + ".rfo"), "taken");
   const fs::path source = Source("X.RFO370");
-  try {
-    MoveOrderFile(source, Folder());
-    ADD_FAILURE() << "no error";
-  } catch (const Error& e) {
-    EXPECT_EQ(Cp1251ToUtf8(e.what()), "Ошибка 17 переноса файла\r\n" + source.string() + "\r\nв " +
-                                          (Folder() / "X~10000.rfo").string() + "!");
-  }
+  EXPECT_EQ(test::ErrorText([&] { MoveOrderFile(source, Folder()); }),
+            "Ошибка 17 переноса файла\r\n" + source.string() + "\r\nв " +
+                (Folder() / "X~10000.rfo").string() + "!");
   EXPECT_EQ(ReadBytes(source), "order");
   EXPECT_EQ(ReadBytes(Folder() / "X~10000.rfo"), "taken");
 }
@@ -134,9 +131,8 @@ TEST_F(MoveOrderFileTest, AcrossFileSystems) {
   if (::stat("/dev/shm", &shm) != 0 || ::stat(Home().c_str(), &home) != 0 ||
       home.st_dev == shm.st_dev)
     GTEST_SKIP() << "no second file system at /dev/shm";
-  std::string pattern = "/dev/shm/rxf-move-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path other = pattern;
+  const test::TempDir shmFolder("/dev/shm");
+  const fs::path& other = shmFolder.Path();
   const std::string content(100000, 'o');
   const fs::path source = Source("X.RFO370", content);
   fs::permissions(source, fs::perms(0640));
@@ -147,7 +143,6 @@ TEST_F(MoveOrderFileTest, AcrossFileSystems) {
   EXPECT_EQ(fs::status(other / "X~1.rfo").permissions() & fs::perms::mask, fs::perms(0640));
   EXPECT_EQ(ReadBytes(other / "X.rfo"), "kept");
   EXPECT_FALSE(fs::exists(source));
-  fs::remove_all(other);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "foundation/cp1251.h"
 #include "foundation/disk_path.h"
 #include "foundation/temp_home.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {
@@ -53,6 +54,20 @@ std::vector<std::string> SchemaNames(const fs::path& file) {
   sqlite3_finalize(statement);
   sqlite3_close(db);
   return names;
+}
+
+// The first column of the first row a query gives.
+std::string QueryText(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+  std::string text;
+  if (sqlite3_step(statement) == SQLITE_ROW)
+    text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return text;
 }
 
 class Registry : public TempHome {
@@ -156,6 +171,41 @@ TEST_F(Registry, NumbersAreMatchedIgnoringCaseAndLongTextsAreCut) {
                                        "", true));
   EXPECT_EQ(Numbers(), (std::vector<std::string>{"A-1", std::string(30, 'n'), "З-2"}));
   EXPECT_EQ(registry.Find("a-1")->Customer, std::string(40, 'c'));
+}
+
+// A number and a customer holding each of the 256 byte values, 0x98 (no Windows-1251 character)
+// included: what is read back is what the order holds, and the number read back finds its row.
+TEST_F(Registry, EveryByteComesBackUnchangedAndFindsItsRowAgain) {
+  auto registry = Open();
+  const auto numberOf = [](int byte) { return std::to_string(byte) + static_cast<char>(byte); };
+  const auto customerOf = [](int byte) {
+    return "<" + std::string(1, static_cast<char>(byte)) + ">";
+  };
+  for (int byte = 0; byte < 256; ++byte) {
+    auto order = OrderOf(numberOf(byte), {1}, "A-100", "1");
+    order->Customer = customerOf(byte);
+    ASSERT_TRUE(registry.RegisterOrder(*order, Orders() / "x.rfo370", "", true)) << byte;
+  }
+  const auto rows = registry.List(TRegistryIndex::Primary);
+  ASSERT_EQ(rows.size(), 256u);
+  std::set<std::string> listed;
+  for (const TRegistryRow& row : rows) {
+    listed.insert(row.No);
+    const auto found = registry.Find(row.No);
+    ASSERT_TRUE(found.has_value()) << "listed number " << Cp1251ToUtf8(row.No) << " not found";
+    EXPECT_EQ(found->Customer, row.Customer) << Cp1251ToUtf8(row.No);
+  }
+  for (int byte = 0; byte < 256; ++byte) {
+    EXPECT_EQ(listed.count(numberOf(byte)), 1u) << "byte " << byte;
+    const auto found = registry.Find(numberOf(byte));
+    ASSERT_TRUE(found.has_value()) << "byte " << byte;
+    EXPECT_EQ(found->No, numberOf(byte)) << "byte " << byte;
+    EXPECT_EQ(found->Customer, customerOf(byte)) << "byte " << byte;
+  }
+  // Other tools read the texts as characters: 0x98 as U+0098, the Cyrillic letters as themselves.
+  EXPECT_EQ(QueryText(Database(), "SELECT hex(No) FROM OrderLst WHERE Customer = '<\u0098>'"),
+            "313532C298");
+  EXPECT_EQ(QueryText(Database(), "SELECT No FROM OrderLst WHERE Customer = '<Ж>'"), "198Ж");
 }
 
 TEST_F(Registry, ARenamedOrderTakesItsRowAlong) {

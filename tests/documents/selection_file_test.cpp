@@ -9,6 +9,7 @@
 #include "fixture.h"
 #include "foundation/temp_home.h"
 #include "model/slot_bytes.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {

@@ -10,6 +10,7 @@
 #include "foundation/disk_path.h"
 #include "foundation/error.h"
 #include "foundation/temp_home.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {

@@ -9,6 +9,7 @@
 #include "documents/order_selection.h"
 #include "fixture.h"
 #include "foundation/disk_path.h"
+#include "foundation/recording_ui.h"
 
 namespace {
 

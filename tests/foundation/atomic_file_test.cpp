@@ -10,24 +10,19 @@
 #include <vector>
 
 #include "file_size_limit.h"
-#include "foundation/cp1251.h"
-#include "foundation/error.h"
+#include "support/messages.h"
+#include "support/temp_dir.h"
 
 namespace rxf {
 namespace {
 
 namespace fs = std::filesystem;
 
+using test::ErrorText;
+
 // A fresh folder per test, removed afterwards.
 class AtomicFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "rxf-atomic-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   std::vector<std::string> Entries(const fs::path& folder) const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -49,18 +44,8 @@ class AtomicFile : public ::testing::Test {
     return fs::status(path).permissions() & fs::perms::mask;
   }
 
-  // The failure's message in UTF-8; "no error" when there was none.
-  template <typename Action>
-  static std::string ErrorText(Action action) {
-    try {
-      action();
-    } catch (const Error& e) {
-      return Cp1251ToUtf8(e.what());
-    }
-    return "no error";
-  }
-
-  fs::path folder_;
+  const test::TempDir temp_;
+  const fs::path folder_ = temp_.Path();
 };
 
 // Sets the umask for one test and restores it.

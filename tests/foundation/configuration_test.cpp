@@ -6,7 +6,7 @@
 #include "foundation/disk_path.h"
 #include "foundation/recording_ui.h"
 #include "foundation/temp_folder.h"
-#include "messages.h"
+#include "support/messages.h"
 #include "temp_home.h"
 
 namespace rxf {
@@ -86,7 +86,7 @@ class ConfigurationTest : public TempHome {
           return pick;
         });
   }
-  std::vector<std::string> Messages() const { return MessagesOf(ui_); }
+  std::vector<std::string> Messages() const { return test::Messages(ui_); }
 
   UserStore store_{UserStore::DefaultFile()};
   RecordingUi ui_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/error.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {
@@ -42,13 +43,8 @@ TEST(Cp1251, EveryAssignedByteSurvivesBothWays) {
 }
 
 TEST(Cp1251, CharacterWithoutFormIsAClearError) {
-  try {
-    Utf8ToCp1251("Цена 5 ¥");
-    FAIL() << "no error";
-  } catch (const Error& e) {
-    EXPECT_EQ(Cp1251ToUtf8(e.what()),
-              "Символ U+00A5 не имеет представления в кодировке Windows-1251");
-  }
+  EXPECT_EQ(test::ErrorText([] { Utf8ToCp1251("Цена 5 ¥"); }),
+            "Символ U+00A5 не имеет представления в кодировке Windows-1251");
   EXPECT_FALSE(IsCp1251Representable("中"));
   EXPECT_TRUE(IsCp1251Representable("Ручка"));
 }

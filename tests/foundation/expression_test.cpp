@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {
@@ -111,14 +113,8 @@ TEST(Expression, MalformedTextNamesTheTextAndThePlace) {
        "Ошибка в выражении \"F(1,2,3,4)\": у функции больше трёх аргументов (позиция 9)"},
       {"", "Ошибка в выражении \"\": ожидается значение (позиция 1)"},
   };
-  for (const auto& c : cases) {
-    try {
-      Expression::Parse(c.text);
-      ADD_FAILURE() << "parsed: " << c.text;
-    } catch (const Error& e) {
-      EXPECT_EQ(Cp1251ToUtf8(e.what()), c.message) << c.text;
-    }
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(test::ErrorText([&] { Expression::Parse(c.text); }), c.message) << c.text;
 }
 
 TEST(Expression, EvaluationErrors) {
@@ -143,6 +139,56 @@ TEST(Expression, BoundSlotsReachTheResolver) {
   Expression expression = Expression::Parse("A + B * 2");
   expression.BindIdentifiers([](std::string_view name) { return name == "A" ? 1 : 2; });
   EXPECT_DOUBLE_EQ(expression.EvaluateNumber(resolver), 50);
+}
+
+// A catalogue text nested beyond the limit is refused before any walk over its tree could run out
+// of stack; at the limit it still works.
+TEST(Expression, NestingIsRefusedBeyondTheLimit) {
+  const auto repeated = [](std::string_view part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+      text += part;
+    return text;
+  };
+  const auto brackets = [&](int levels) {
+    return repeated("(", levels) + "1" + repeated(")", levels);
+  };
+  const auto calls = [&](int levels) {
+    return repeated("FL(", levels) + "1" + repeated(")", levels);
+  };
+  const auto chain = [&](int operators) { return repeated("1 + ", operators) + "1"; };
+  struct Case {
+    const char* name;
+    std::string text;
+    bool refused;
+  } cases[] = {
+      {"brackets at the limit", brackets(kMaxExprDepth), false},
+      {"brackets beyond the limit", brackets(kMaxExprDepth + 1), true},
+      {"calls at the limit", calls(kMaxExprDepth - 1), false},
+      {"calls beyond the limit", calls(kMaxExprDepth), true},
+      {"a chain of operators at the limit", chain(kMaxExprDepth - 1), false},
+      {"a chain of operators beyond the limit", chain(kMaxExprDepth), true},
+      {"signs at the limit", repeated("-", kMaxExprDepth - 1) + "1", false},
+      {"signs beyond the limit", repeated("-+", kMaxExprDepth) + "1", true},
+      {"negations at the limit", repeated("not ", kMaxExprDepth - 1) + "1", false},
+      {"negations beyond the limit", repeated("not ", kMaxExprDepth) + "1", true},
+      {"a hundred thousand brackets", brackets(100000), true},
+      {"a hundred thousand operators", chain(100000), true},
+      {"a hundred thousand signs", repeated("-", 100000) + "1", true},
+  };
+  const TableResolver resolver = Sash();
+  for (const auto& c : cases) {
+    try {
+      Expression expression = Expression::Parse(c.text);
+      expression.BindIdentifiers([](std::string_view) { return 0; });
+      expression.Evaluate(resolver);
+      EXPECT_FALSE(c.refused) << c.name;
+    } catch (const Error& e) {
+      EXPECT_TRUE(c.refused) << c.name << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find("вложено слишком глубоко"_w), std::string::npos)
+          << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "foundation/cp1251.h"
-#include "messages.h"
+#include "support/messages.h"
 #include "temp_home.h"
 
 namespace rxf {
 namespace {
+
+using test::ErrorText;
 
 class InstalledConfigs : public TempHome {
  protected:
@@ -34,7 +36,7 @@ TEST_F(InstalledConfigs, AddingRefusesAnExistingOrUnusableName) {
   EXPECT_EQ(ErrorText([&] { AddInstalledConfig(store_, "DEMO", entry_, false); }),
             "Конфигурация DEMO уже существует");
   for (const char* name : {"", "a\\b"})
-    EXPECT_NE(ErrorText([&] { AddInstalledConfig(store_, name, entry_, false); }), "no error")
+    EXPECT_NE(ErrorText([&] { AddInstalledConfig(store_, name, entry_, false); }), test::kNoError)
         << name;
   EXPECT_EQ(ListConfigurations(store_).Names, std::vector<std::string>{"Demo"});
 }

@@ -58,7 +58,8 @@ TEST(Money, ParseAndText) {
     EXPECT_EQ(money->Ticks(), c.ticks) << c.text;
     EXPECT_EQ(money->ToText(), c.canonical) << c.text;
   }
-  for (const char* bad : {"", "-", "1.23456", "1,5", "12a", "99999999999999999999", " 1"})
+  for (const char* bad : {"", "-", "1.23456", "1,5", "12a", "99999999999999999999", " 1",
+                          "10.99999999999999999999999999999999999991"})
     EXPECT_FALSE(Money::Parse(bad).has_value()) << bad;
   EXPECT_EQ(Money::FromTicks(INT64_MIN).ToText(), "-922337203685477.5808");
 }

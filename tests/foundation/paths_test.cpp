@@ -1,11 +1,11 @@
 #include "foundation/paths.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "foundation/cp1251.h"
+#include "support/temp_dir.h"
 
 namespace rxf {
 namespace {
@@ -91,20 +91,16 @@ TEST(Path, ExpandPathKeepsTheStoredTextForm) {
 class PathOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("rxf_paths_" + std::to_string(getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(root_ / "Sub");
     Touch(root_ / "Sub" / "x.rfo370");
     Touch(root_ / "Заказ.rfo370");
   }
-  void TearDown() override { fs::remove_all(root_); }
-
   static void Touch(const fs::path& file) { std::ofstream(file) << "x"; }
   // The folder as stored text: its UTF-8 name in Windows-1251.
   std::string StoredRoot() const { return Utf8ToCp1251(root_.string()); }
 
-  fs::path root_;
+  const test::TempDir temp_;
+  const fs::path root_ = temp_.Path();
 };
 
 TEST_F(PathOnDisk, LocateFileMatchesEveryComponentIgnoringCase) {

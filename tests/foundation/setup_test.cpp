@@ -4,14 +4,17 @@
 
 #include "foundation/cp1251.h"
 #include "foundation/disk_path.h"
+#include "foundation/error.h"
 #include "foundation/format.h"
 #include "foundation/ini_file.h"
 #include "foundation/recording_ui.h"
-#include "messages.h"
+#include "support/messages.h"
 #include "temp_home.h"
 
 namespace rxf {
 namespace {
+
+using test::ErrorText;
 
 namespace fs = std::filesystem;
 
@@ -34,7 +37,7 @@ class SetupTest : public TempHome {
 
   const StoreKey* SettingsKey(const StoreKey& root) const { return root.FindKey(kSettingsKey); }
 
-  std::vector<std::string> Messages() const { return MessagesOf(ui_); }
+  std::vector<std::string> Messages() const { return test::Messages(ui_); }
 
   TConfiguration config_;
   UserStore store_{UserStore::DefaultFile()};

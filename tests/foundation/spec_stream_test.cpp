@@ -10,9 +10,13 @@
 
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
+#include "support/messages.h"
+#include "support/temp_dir.h"
 
 namespace rxf {
 namespace {
+
+using test::ErrorText;
 
 std::string Bytes(std::initializer_list<int> values) {
   std::string bytes;
@@ -29,15 +33,6 @@ std::string Slot(std::uint16_t tag, std::uint64_t payload) {
   for (int i = 0; i < 8; ++i)
     slot[8 + i] = static_cast<char>(payload >> (8 * i));
   return slot;
-}
-
-std::string ErrorText(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return Cp1251ToUtf8(e.what());
-  }
-  return "no error";
 }
 
 TEST(SpecStream, WritesEachSlotInItsFixedLayout) {
@@ -430,14 +425,8 @@ TEST(SpecStreamBytes, ClearEmptiesAndRewinds) {
 // A fresh folder per test, removed afterwards.
 class SpecStreamFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rxf-stream-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::filesystem::path folder_;
+  const test::TempDir temp_;
+  const std::filesystem::path folder_ = temp_.Path();
 };
 
 TEST_F(SpecStreamFile, SavedDocumentLoadsBackFromItsStart) {

@@ -9,7 +9,7 @@
 #include "foundation/format.h"
 #include "foundation/ini_file.h"
 #include "foundation/recording_ui.h"
-#include "messages.h"
+#include "support/messages.h"
 #include "temp_home.h"
 
 namespace rxf {
@@ -87,7 +87,7 @@ class StartupTest : public TempHome {
                    [&](const std::vector<std::string>&, std::size_t) { return pick; });
   }
 
-  std::vector<std::string> Messages() const { return MessagesOf(ui_); }
+  std::vector<std::string> Messages() const { return test::Messages(ui_); }
   std::string RecordedTempDir() const {
     return store_.Read().FindKey(kConfigKey)->ReadText("RXFLastTempDir").value_or("missing");
   }

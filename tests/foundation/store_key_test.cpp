@@ -6,10 +6,12 @@
 
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
-#include "messages.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {
+
+using test::ErrorText;
 
 TEST(StoreKey, KeysAreFoundIgnoringCaseAndKeepTheirFirstSpelling) {
   StoreKey root;

@@ -11,20 +11,19 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <stdexcept>
 #include <string>
+
+#include "support/temp_dir.h"
 
 namespace rxf {
 
 class TempHome : public ::testing::Test {
  protected:
   TempHome()
-      : home_(MakeHome()),
-        configHome_("XDG_CONFIG_HOME", (home_ / "config").string()),
+      : configHome_("XDG_CONFIG_HOME", (home_ / "config").string()),
         dataHome_("XDG_DATA_HOME", (home_ / "data").string()) {}
-  ~TempHome() override { std::filesystem::remove_all(home_); }
 
-  const std::filesystem::path& Home() const { return home_; }
+  const std::filesystem::path& Home() const { return home_.Path(); }
 
   static void Put(const std::filesystem::path& path, const std::string& content) {
     std::filesystem::create_directories(path.parent_path());
@@ -57,14 +56,7 @@ class TempHome : public ::testing::Test {
     std::optional<std::string> old_;
   };
 
-  static std::filesystem::path MakeHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rxf-home-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-      throw std::runtime_error("cannot make a temporary home folder");
-    return pattern;
-  }
-
-  std::filesystem::path home_;
+  test::TempDir home_;
   EnvScope configHome_;
   EnvScope dataHome_;
 };

@@ -4,6 +4,7 @@
 
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {
@@ -178,12 +179,8 @@ TEST(Text, HexToWord) {
 }
 
 TEST(Text, HexAboveAWordIsAnErrorNamingTheText) {
-  try {
-    HexToWord("10000");
-    FAIL() << "no error";
-  } catch (const Error& e) {
-    EXPECT_EQ(Cp1251ToUtf8(e.what()), "Шестнадцатеричное число «10000» вне диапазона 0..FFFF");
-  }
+  EXPECT_EQ(test::ErrorText([] { HexToWord("10000"); }),
+            "Шестнадцатеричное число «10000» вне диапазона 0..FFFF");
   EXPECT_THROW(HexToWord("FFFFFFFFFFFFFFFFFFFF"), Error);
 }
 

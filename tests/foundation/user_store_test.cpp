@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 
 #include "foundation/cp1251.h"
-#include "messages.h"
+#include "foundation/error.h"
+#include "support/messages.h"
 #include "temp_home.h"
 
 namespace rxf {
 namespace {
+
+using test::ErrorText;
 
 namespace fs = std::filesystem;
 

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "foundation/cp1251.h"
-#include "foundation/error.h"
 #include "foundation/recording_ui.h"
 #include "foundation/spec_stream.h"
 #include "model/furn_comp.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {
@@ -191,12 +191,8 @@ TEST(Construction, LengthFormulas) {
 
 TEST(Construction, MalformedFormulaNamesItself) {
   const auto position = Rectangle();
-  try {
-    position->Flugel1->CalcLength("FB * (2");
-    FAIL() << "no error";
-  } catch (const Error& e) {
-    EXPECT_NE(std::string(e.what()).find("FB * (2"), std::string::npos);
-  }
+  const std::string error = test::ErrorText([&] { position->Flugel1->CalcLength("FB * (2"); });
+  EXPECT_NE(error.find("FB * (2"), std::string::npos) << error;
 }
 
 TEST(Construction, KitsComeSashBySashUntilASashWithoutKit) {

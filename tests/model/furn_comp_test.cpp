@@ -6,9 +6,9 @@
 #include "catalogue/currency_list.h"
 #include "catalogue/data_module.h"
 #include "foundation/cp1251.h"
-#include "foundation/error.h"
 #include "model/construction.h"
 #include "model/mat_list_item.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {
@@ -166,13 +166,8 @@ TEST(MatLine, QuantityPriceAndCostOfAKitItem) {
     EXPECT_EQ(line->Cost.ToText(), c.cost) << c.article;
     EXPECT_EQ(line->Discount, Money());
   }
-  try {
-    MakeMatLine(Catalogue(), roubles, "NOPE", 1, 0);
-    FAIL() << "no error";
-  } catch (const Error& e) {
-    EXPECT_EQ(Cp1251ToUtf8(e.what()),
-              "В каталоге отсутствуют данные для [NOPE]!\r\n(Поиск [Наименование] через [Код])");
-  }
+  EXPECT_EQ(test::ErrorText([&] { MakeMatLine(Catalogue(), roubles, "NOPE", 1, 0); }),
+            "В каталоге отсутствуют данные для [NOPE]!\r\n(Поиск [Наименование] через [Код])");
 }
 
 TEST(Construction, ListsTheNamesOfTheChosenKits) {

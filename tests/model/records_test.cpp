@@ -10,6 +10,7 @@
 #include "model/furn_comp.h"
 #include "model/mat_list_item.h"
 #include "model/slot_bytes.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {
@@ -173,13 +174,12 @@ constexpr Expected kVersions[] = {
 
 TEST(PositionRecord, EveryVersionLoadsThroughItsGates) {
   for (const Expected& e : kVersions) {
-    RecordingUi ui;
     TSpecStream stream(PositionBytes(e.version));
     TrxfConstruction position;
     position.Load(stream, e.version);
     EXPECT_EQ(stream.Position(), stream.Size()) << e.version;
     CheckPosition(position, e);
-    EXPECT_TRUE(ui.Entries().empty());
+    EXPECT_TRUE(stream.TakeWarnings().empty()) << e.version;
   }
 }
 
@@ -232,13 +232,8 @@ TEST(PositionRecord, DamagedDataRaisesTheOperationsMessage) {
   std::string bytes = PositionBytes(kOrderFileVersion);
   TSpecStream cut(bytes.substr(0, bytes.size() / 2));
   TrxfConstruction position;
-  try {
-    position.Restore(cut);
-    FAIL() << "no error";
-  } catch (const Error& e) {
-    EXPECT_TRUE(Cp1251ToUtf8(e.what()).starts_with(
-        "Ошибка восстановления объекта из резервной копии!\r\n("));
-  }
+  const std::string error = test::ErrorText([&] { position.Restore(cut); });
+  EXPECT_TRUE(error.starts_with("Ошибка восстановления объекта из резервной копии!\r\n(")) << error;
   // A damaged vertex count must not build millions of empty vertices.
   SlotBytes huge;
   huge.Boolean(true).Text("").Text("").Integer(0).Byte(0).Text("").Text("").Text("");

@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/currency_list.h"
-#include "foundation/cp1251.h"
-#include "foundation/error.h"
 #include "model/construction.h"
 #include "model/furn_comp.h"
 #include "selection/engine_fixture.h"
 #include "selection/kit_assembly.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {
@@ -82,12 +81,8 @@ TEST_F(ApplyKits, FailedCalculationOfAnExistingKitKeepsTheChoiceWithoutItems) {
   f.Apply(*window, Main("TT"));
   TKitChoice additionalOnly;
   additionalOnly.AddComplects = {"TT"};
-  try {
-    f.Apply(*window, additionalOnly);
-    FAIL() << "no error";
-  } catch (const Error& e) {
-    EXPECT_EQ(Cp1251ToUtf8(e.what()), "Комплект фурнитуры [] не найден в документации!");
-  }
+  EXPECT_EQ(test::ErrorText([&] { f.Apply(*window, additionalOnly); }),
+            "Комплект фурнитуры [] не найден в документации!");
   ASSERT_NE(window->Flugel1->FurnComp, nullptr);
   EXPECT_TRUE(window->Flugel1->FurnComp->Items.empty());
   EXPECT_EQ(window->Flugel1->FurnComp->AddComplects, std::vector<std::string>{"TT"});

@@ -6,12 +6,13 @@
 #include "foundation/error.h"
 #include "foundation/format.h"
 #include "selection/engine_fixture.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {
 
 using test::EngineFixture;
-using test::ErrorOf;
+using test::ErrorText;
 
 class RecordedTrace : public TKitTrace {
  public:
@@ -100,7 +101,7 @@ TEST(ArticleFilter, ClausesInTheirOrderAndForms) {
   profSys.HasProfSys = true;
   TArticleQuery noProfSys;
   noProfSys.KitName = "K";
-  EXPECT_EQ(ErrorOf([&] { BuildArticleFilters(noProfSys, profSys); }),
+  EXPECT_EQ(ErrorText([&] { BuildArticleFilters(noProfSys, profSys); }),
             "Для комплекта фурнитуры [K]\r\nне указана система ответных планок!");
 }
 
@@ -153,15 +154,15 @@ TEST_F(ArticleQueryTest, MissingArticles) {
   f.Item("EMPTY", {}, {{"CatalogID", ""}});
   f.Add("FrnItem", {{"ID", "NOARTS"}, {"Name", "Без артикулов"}});
   f.Article("GHOST", "A-GHOST");  // articles of an item the documentation lacks
-  EXPECT_EQ(ErrorOf([&] { Query("NARROW"); }),
+  EXPECT_EQ(ErrorText([&] { Query("NARROW"); }),
             "В БД артикулов фурнитуры не найден подходящий\r\nартикул для элемента фурнитуры "
             "[Угловик]!\r\n\r\nИскомый запрос:\r\nFFHMin <= 141 and FFHMax >= 141 and "
             "ID='NARROW' ");
   EXPECT_FALSE(Query("NARROW", false).Found);
   EXPECT_FALSE(Query("NOARTS").Found);  // no article rows at all: quietly nothing
-  EXPECT_EQ(ErrorOf([&] { Query("GHOST"); }),
+  EXPECT_EQ(ErrorText([&] { Query("GHOST"); }),
             "Элемент фурнитуры [GHOST] не найден в документации!");
-  EXPECT_EQ(ErrorOf([&] { Query("EMPTY"); }),
+  EXPECT_EQ(ErrorText([&] { Query("EMPTY"); }),
             "В БД артикулов фурнитуры найден пустой\r\nартикул для элемента фурнитуры [Элемент "
             "EMPTY]!");
   TArticleQuery alert;
@@ -170,7 +171,7 @@ TEST_F(ArticleQueryTest, MissingArticles) {
   alert.Condition = 2;
   alert.FFH = 141;
   alert.AlertText = Utf8ToCp1251("Нет петли для такой высоты");
-  EXPECT_EQ(ErrorOf([&] { QueryArticle(f.Context(), alert); }), "Нет петли для такой высоты");
+  EXPECT_EQ(ErrorText([&] { QueryArticle(f.Context(), alert); }), "Нет петли для такой высоты");
 }
 
 }  // namespace

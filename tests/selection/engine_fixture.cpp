@@ -1,13 +1,9 @@
 #include "selection/engine_fixture.h"
 
-#include <fstream>
-#include <random>
-#include <set>
+#include <cstdio>
 
 #include "catalogue/csv_reader.h"
 #include "catalogue/currency_list.h"
-#include "foundation/cp1251.h"
-#include "foundation/error.h"
 #include "model/furn_comp.h"
 #include "selection/kit_assembly.h"
 
@@ -29,15 +25,6 @@ const Row kArticleDefaults = {
     {"StulpType", "0"},    {"Direct", "3"},
 };
 
-std::string CsvField(const std::string& value) {
-  if (value.find_first_of(",\"\r\n") == std::string::npos)
-    return value;
-  std::string quoted = "\"";
-  for (const char c : value)
-    quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
 Row Merged(Row base, const Row& overrides) {
   for (const auto& [column, value] : overrides)
     base[column] = value;
@@ -46,10 +33,7 @@ Row Merged(Row base, const Row& overrides) {
 
 }  // namespace
 
-EngineFixture::EngineFixture()
-    : folder_(std::filesystem::temp_directory_path() /
-              ("rxf-engine-" + std::to_string(std::random_device{}()))) {
-  std::filesystem::create_directories(folder_);
+EngineFixture::EngineFixture() {
   for (const Row& row : std::vector<Row>{
            {{"ID", "101"},
             {"Name", "Фальц 12/20-9"},
@@ -65,10 +49,6 @@ EngineFixture::EngineFixture()
        })
     Add("ParamList", row);
   Add("Currency", {{"ID", "1"}, {"Name", "руб"}, {"Value", "1"}});
-}
-
-EngineFixture::~EngineFixture() {
-  std::filesystem::remove_all(folder_);
 }
 
 void EngineFixture::Add(const std::string& table, const Row& row) {
@@ -104,35 +84,16 @@ void EngineFixture::KitRow(const std::string& kit, const std::string& item, cons
 }
 
 void EngineFixture::WriteTables() const {
-  for (const auto& entry : std::filesystem::directory_iterator(folder_))
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
     std::filesystem::remove(entry.path());
-  for (const auto& [table, rows] : tables_) {
-    std::set<std::string> columns;
-    for (const Row& row : rows)
-      for (const auto& [column, value] : row)
-        columns.insert(column);
-    std::ofstream out(folder_ / (table + ".csv"), std::ios::binary);
-    std::string line;
-    for (const std::string& column : columns)
-      line += (line.empty() ? "" : ",") + column;
-    out << line << "\n";
-    for (const Row& row : rows) {
-      line.clear();
-      bool first = true;
-      for (const std::string& column : columns) {
-        const auto cell = row.find(column);
-        line += (first ? "" : ",") + (cell == row.end() ? std::string() : CsvField(cell->second));
-        first = false;
-      }
-      out << line << "\n";
-    }
-  }
+  for (const auto& [table, rows] : tables_)
+    WriteCsvTable(folder_.Path(), table, rows);
 }
 
 const TDM& EngineFixture::Catalogue() {
   if (!catalogue_) {
     WriteTables();
-    CsvCatalogueReader reader(folder_);
+    CsvCatalogueReader reader(folder_.Path());
     catalogue_ = std::make_unique<TDM>(reader);
   }
   return *catalogue_;
@@ -196,15 +157,6 @@ std::vector<std::string> ItemLines(const TrxfFlugel& flugel) {
                     std::to_string(item->SideNo));
   }
   return lines;
-}
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return Cp1251ToUtf8(e.what());
-  }
-  return "no error";
 }
 
 TKitChoice Main(const std::string& kit) {

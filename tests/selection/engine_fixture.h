@@ -3,8 +3,6 @@
 // to any sash). Each test states only what its case is about.
 #pragma once
 
-#include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,15 +12,16 @@
 #include "model/construction.h"
 #include "model/kit_choice.h"
 #include "selection/selection_context.h"
+#include "support/csv_table.h"
+#include "support/temp_dir.h"
 
 namespace rxf::test {
 
-using Row = std::map<std::string, std::string>;
+using Row = CsvRow;
 
 class EngineFixture {
  public:
   EngineFixture();
-  ~EngineFixture();
 
   // Rows of a table; columns are the union of the defaults' and the rows' columns.
   void Add(const std::string& table, const Row& row);
@@ -60,7 +59,7 @@ class EngineFixture {
  private:
   void WriteTables() const;
 
-  std::filesystem::path folder_;
+  TempDir folder_;
   std::map<std::string, std::vector<Row>> tables_;
   std::unique_ptr<TDM> catalogue_;
 };
@@ -68,7 +67,5 @@ class EngineFixture {
 // "A-100 x2 L0 S0" lines of a kit's items, in order.
 std::vector<std::string> ItemLines(const TrxfFlugel& flugel);
 TKitChoice Main(const std::string& kit);
-// The message (UTF-8) of the Error an action raises; "no error" when it raises none.
-std::string ErrorOf(const std::function<void()>& action);
 
 }  // namespace rxf::test

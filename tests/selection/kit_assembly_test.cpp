@@ -11,12 +11,13 @@
 #include "model/furn_comp.h"
 #include "model/mat_list_item.h"
 #include "selection/engine_fixture.h"
+#include "support/messages.h"
 
 namespace rxf {
 namespace {
 
 using test::EngineFixture;
-using test::ErrorOf;
+using test::ErrorText;
 using test::ItemLines;
 using test::Main;
 using Lines = std::vector<std::string>;
@@ -110,7 +111,7 @@ TEST_F(KitAssembly, InconsistentRowsRaiseTheirMessages) {
     fresh.Item("I1", {{"Name", "Угловик"}});
     fresh.KitRow("MAIN", "I1", c.row);
     const auto window = fresh.Window(700, 1400);
-    const std::string message = ErrorOf([&] { fresh.Apply(*window, Main("MAIN")); });
+    const std::string message = ErrorText([&] { fresh.Apply(*window, Main("MAIN")); });
     EXPECT_TRUE(message.starts_with("В БД наборов фурнитуры в комплекте")) << c.name << message;
     EXPECT_NE(message.find("[Основной]"), std::string::npos) << c.name;
     EXPECT_NE(message.find("[Угловик]"), std::string::npos) << c.name;
@@ -139,13 +140,13 @@ TEST_F(KitAssembly, RunRefusesIncompleteParameters) {
   for (const auto& c : cases) {
     const auto window = f.Window(700, 1400);
     c.change(*window);
-    EXPECT_EQ(ErrorOf([&] { f.Apply(*window, Main("MAIN")); }), c.message) << c.name;
+    EXPECT_EQ(ErrorText([&] { f.Apply(*window, Main("MAIN")); }), c.message) << c.name;
   }
   const auto window = f.Window(700, 1400);
-  EXPECT_EQ(ErrorOf([&] { f.Apply(*window, Main("NOPE")); }),
+  EXPECT_EQ(ErrorText([&] { f.Apply(*window, Main("NOPE")); }),
             "Комплект фурнитуры [NOPE] не найден в документации!");
   f.KitRow("MAIN", "");
-  EXPECT_EQ(ErrorOf([&] { f.Apply(*window, Main("MAIN")); }),
+  EXPECT_EQ(ErrorText([&] { f.Apply(*window, Main("MAIN")); }),
             "В БД наборов фурнитуры в комплекте\r\n[Комплект MAIN] содержится пустой элемент!");
 }
 
@@ -202,7 +203,7 @@ TEST_F(KitAssembly, CutLengthsAndTheirMinimum) {
   EXPECT_EQ(Calculate(*window), (Lines{"A-ROD x1 L1250 S0"}));
   EXPECT_FLOAT_EQ(window->Flugel1->MatList[0]->Number, 1.25f);
   const auto low = f.Window(700, 1000);
-  EXPECT_EQ(ErrorOf([&] { f.Apply(*low, Main("MAIN")); }),
+  EXPECT_EQ(ErrorText([&] { f.Apply(*low, Main("MAIN")); }),
             "В БД наборов фурнитуры в комплекте [Комплект MAIN]\r\nсодержится элемент фурнитуры "
             "[Элемент ROD],\r\nимеющий недопустимое расчетное значение длины 850,0 (Мин. "
             "допустимая длина = 1000)!\r\n(Одна из возможных причин - установлена недопустимая "
@@ -221,7 +222,7 @@ TEST_F(KitAssembly, ConcurrentCalculationsKeepTheirOwnFormats) {
     std::set<std::string> shown;
     for (int i = 0; i < 300; ++i) {
       const auto low = f.Window(700, 1000);
-      const std::string message = ErrorOf([&] { f.ApplyIn(context, *low, Main("MAIN")); });
+      const std::string message = ErrorText([&] { f.ApplyIn(context, *low, Main("MAIN")); });
       const auto from = message.find("длины ");
       const auto to = message.find(" (Мин.");
       shown.insert(to == std::string::npos ? message : message.substr(from, to - from));
@@ -312,7 +313,7 @@ TEST_F(KitAssembly, AdjacentSashArticlesAndSystems) {
   EXPECT_EQ(ItemLines(*window->Flugel2), (Lines{"A-I2 x1 L0 S0"}));
   // Without a kit on the leading sash the follower loses its kit, and its rule that refers to
   // the leading sash's articles cannot hold.
-  EXPECT_NE(ErrorOf([&] {
+  EXPECT_NE(ErrorText([&] {
               f.Apply(*window, TKitChoice{}, Main("MAIN"));
             }).find("Установите сначала комплект на соседнюю створку!"),
             std::string::npos);

@@ -1,10 +1,9 @@
-#include "catalogue/sqlite_db.h"
+#include "foundation/sqlite.h"
 
 #include <sqlite3.h>
 
 #include <utility>
 
-#include "foundation/cp1251.h"
 #include "foundation/disk_path.h"
 #include "foundation/error.h"
 #include "foundation/format.h"
@@ -15,7 +14,11 @@ namespace {
 
 // A connection serves one thread at a time, so SQLite need not lock it on every call.
 constexpr int kOpenReadOnly = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+constexpr int kOpenReadWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
 constexpr int kOpenInMemory = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+
+// How long a writer waits for another copy's change to finish.
+constexpr int kBusyTimeoutMs = 30000;
 
 }  // namespace
 
@@ -29,49 +32,62 @@ std::string QuoteSqlName(std::string_view name) {
   return quoted + '"';
 }
 
-SqliteDb::SqliteDb(sqlite3* db, std::string displayName)
-    : db_(db), displayName_(std::move(displayName)) {}
+SqliteDb::SqliteDb(sqlite3* db, std::string displayName, const SqliteWording& wording)
+    : db_(db), displayName_(std::move(displayName)), wording_(wording) {}
 
 SqliteDb::SqliteDb(SqliteDb&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), displayName_(std::move(other.displayName_)) {}
+    : db_(std::exchange(other.db_, nullptr)),
+      displayName_(std::move(other.displayName_)),
+      wording_(other.wording_) {}
 
 SqliteDb::~SqliteDb() {
   sqlite3_close_v2(db_);
 }
 
-SqliteDb SqliteDb::OpenReadOnly(const std::filesystem::path& path) {
+SqliteDb SqliteDb::Open(const char* name, int flags, std::string displayName,
+                        const SqliteWording& wording) {
   sqlite3* db = nullptr;
-  const int result = sqlite3_open_v2(path.c_str(), &db, kOpenReadOnly, nullptr);
-  SqliteDb owner(db, PathForMessage(path));
+  const int result = sqlite3_open_v2(name, &db, flags, nullptr);
+  SqliteDb owner(db, std::move(displayName), wording);
   if (result != SQLITE_OK)
-    owner.Fail("Не удалось открыть базу данных"_w);
+    owner.Fail(wording.open);
+  return owner;
+}
+
+SqliteDb SqliteDb::OpenReadOnly(const std::filesystem::path& path, const SqliteWording& wording) {
+  return Open(path.c_str(), kOpenReadOnly, PathForMessage(path), wording);
+}
+
+SqliteDb SqliteDb::OpenReadWrite(const std::filesystem::path& path, const SqliteWording& wording) {
+  SqliteDb owner = Open(path.c_str(), kOpenReadWrite, PathForMessage(path), wording);
+  if (sqlite3_busy_timeout(owner.db_, kBusyTimeoutMs) != SQLITE_OK)
+    owner.Fail(wording.open);
   return owner;
 }
 
 SqliteDb SqliteDb::InMemory(std::string displayName) {
-  sqlite3* db = nullptr;
-  const int result = sqlite3_open_v2(":memory:", &db, kOpenInMemory, nullptr);
-  SqliteDb owner(db, std::move(displayName));
-  if (result != SQLITE_OK)
-    owner.Fail("Не удалось создать базу данных"_w);
-  return owner;
+  return Open(":memory:", kOpenInMemory, std::move(displayName), kSqliteWording);
 }
 
-void SqliteDb::Fail(std::string_view what) const {
+void SqliteDb::Fail() const {
+  Fail(wording_.failure);
+}
+
+void SqliteDb::Fail(NeutralFormat format) const {
   const char* reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
-  throw Error(Format("%s (%s): %s"_w, what, displayName_, Utf8ForMessage(reason)));
+  throw Error(Format(format, displayName_, Utf8ForMessage(reason)));
 }
 
 void SqliteDb::Execute(const std::string& sql) {
   if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-    Fail("Ошибка базы данных"_w);
+    Fail();
 }
 
 SqliteStatement SqliteDb::Prepare(std::string_view sql) {
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) !=
       SQLITE_OK)
-    Fail("Ошибка базы данных"_w);
+    Fail();
   return SqliteStatement(*this, statement);
 }
 
@@ -79,7 +95,7 @@ std::string SqliteDb::FileImage() {
   sqlite3_int64 size = 0;
   unsigned char* bytes = sqlite3_serialize(db_, "main", &size, 0);
   if (!bytes)
-    Fail("Не удалось получить образ базы данных"_w);
+    Fail();
   std::string image(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
   sqlite3_free(bytes);
   return image;
@@ -94,7 +110,7 @@ SqliteStatement::~SqliteStatement() {
 
 void SqliteStatement::Check(int result) const {
   if (result != SQLITE_OK)
-    db_->Fail("Ошибка базы данных"_w);
+    db_->Fail();
 }
 
 void SqliteStatement::BindNull(int index) {
@@ -119,7 +135,7 @@ bool SqliteStatement::Step() {
   if (result == SQLITE_ROW)
     return true;
   if (result != SQLITE_DONE)
-    db_->Fail("Ошибка базы данных"_w);
+    db_->Fail();
   return false;
 }
 
@@ -167,16 +183,16 @@ std::string_view SqliteStatement::Text(int column) const {
 }
 
 SqliteTransaction::SqliteTransaction(SqliteDb& db) : db_(&db) {
-  db_->Execute("BEGIN");
+  db_->Execute("BEGIN IMMEDIATE");
 }
 
 SqliteTransaction::~SqliteTransaction() {
-  if (open_) {
-    try {
-      db_->Execute("ROLLBACK");
-    } catch (const Error&) {
-      // The work is abandoned either way; the failure that brought us here is the one to report.
-    }
+  if (!open_)
+    return;
+  try {
+    db_->Execute("ROLLBACK");
+  } catch (const Error&) {
+    // The work is abandoned either way; the failure that brought us here is the one to report.
   }
 }
 

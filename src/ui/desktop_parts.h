@@ -1,0 +1,57 @@
+// The desktop's side of start-up and exit: the firm dialog, the splash window, the catalogue and
+// registry databases and the main window, created and destroyed in the order the core's run asks.
+// The report list and the vendor news do not exist on this desktop yet: their steps do nothing.
+#pragma once
+
+#include <memory>
+
+#include "foundation/startup.h"
+
+namespace rxf {
+class TDM;
+class TOrderRegistry;
+}  // namespace rxf
+
+namespace rxf::ui {
+
+class TMainForm;
+class TSplashForm;
+
+class TDesktopParts : public TApplicationParts {
+ public:
+  explicit TDesktopParts(TRunContext& run);
+  ~TDesktopParts() override;
+
+  bool EditFirmData(TrxfSetup& setup) override;
+  void StartNews() override {}
+  void StopNews() override {}
+  void ShowSplash() override;
+  void SetSplashLabel(std::string_view text) override;
+  void SetSplashProgress(int percent) override;
+  void CloseSplash() override;
+  void SetTitle(std::string_view title) override;
+  void CreateReportModule() override {}
+  void CreateCatalogModule() override {}
+  void CreateMainWindow() override;
+  void CreateExportFilters() override {}
+  void OpenDatabase(const TDatabaseAlias& alias) override;
+  void OpenCatalogTables() override;
+  void SetMainWindowState(TWindowState state) override { mainState_ = state; }
+  void QueueFirstAction(TFirstAction action) override;
+  void RunMainLoop() override;
+  void DestroyParts() override;
+
+  TMainForm* MainForm() const { return mainForm_.get(); }
+  TSplashForm* Splash() const { return splash_.get(); }
+  const TDM* Catalogue() const { return catalogue_.get(); }
+
+ private:
+  TRunContext& run_;
+  std::unique_ptr<TSplashForm> splash_;
+  std::unique_ptr<TDM> catalogue_;
+  std::unique_ptr<TOrderRegistry> registry_;
+  std::unique_ptr<TMainForm> mainForm_;
+  TWindowState mainState_ = TWindowState::Normal;
+};
+
+}  // namespace rxf::ui

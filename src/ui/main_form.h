@@ -1,0 +1,77 @@
+// The main window: a multiple-document frame whose children are the order, selection and
+// registry windows. It owns the menu, the tool bars that follow the active child, the status bar
+// with four panels, and starts the settings and reference dialogs and the first actions of a run.
+// It holds the process's formats; a document window shows its own currency in formats of its own.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+#include "foundation/configuration.h"
+#include "foundation/format.h"
+#include "foundation/setup.h"
+#include "foundation/startup.h"
+#include "ui/main_actions.h"
+#include "ui/main_menu_rules.h"
+#include "ui/main_toolbars.h"
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace rxf {
+class TDM;
+}
+
+namespace rxf::ui {
+
+inline constexpr const char* kDesignedCaption = "Ramulex ZUZADEVOR";
+
+class TMainForm : public QMainWindow {
+ public:
+  TMainForm(const TConfiguration& config, TrxfSetup& setup, const FormatSettings& formats);
+
+  const FormatSettings& Formats() const { return formats_; }
+  QMdiArea* MdiArea() const { return mdiArea_; }
+  const TMainActions& Actions() const { return actions_; }
+  const TMainToolBars& ToolBars() const { return toolBars_; }
+  const TMainMenuRules& MenuRules() const { return rules_; }
+
+  // The catalogue the reference dialogs show; none when it could not be opened.
+  void SetCatalogue(TDM* catalogue) { catalogue_ = catalogue; }
+  QMdiSubWindow* AddChild(QWidget* child);
+  void SetStatusText(int panel, const QString& text);
+  QString StatusText(int panel) const;
+
+  // Shows the window in the remembered state; recorded again when the close is accepted.
+  void ShowInState(TWindowState state);
+  void RunFirstAction(TFirstAction action);
+
+  void UpdateMenuItems();
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ConnectActions();
+  void FillWindowMenu();
+  void ArrangeIcons();
+  void MinimizeAll();
+  bool CloseChildren();
+  void ShowPresentation();
+  void ShowFirmInfo();
+  void ShowAbout();
+
+  const TConfiguration& config_;
+  TrxfSetup& setup_;
+  const FormatSettings formats_;
+  TDM* catalogue_ = nullptr;
+  QMdiArea* mdiArea_;
+  TMainActions actions_;
+  TMainToolBars toolBars_;
+  TMainMenuRules rules_;
+  std::array<QLabel*, 4> statusPanels_;
+};
+
+}  // namespace rxf::ui
