@@ -70,5 +70,72 @@ TEST(ParallelFor, AFailedStepStopsTheLoopAndIsRaisedInTheCaller) {
   EXPECT_LT(calls.load(), 100000);
 }
 
+TEST(ParallelInOrder, TakesEveryResultInIndexOrderWithFewAhead) {
+  const struct Case {
+    const char* name;
+    std::size_t count;
+    int jobs;
+    std::size_t window;
+  } cases[] = {
+      {"nothing to do", 0, 2, 4},         {"one job", 50, 1, 3},
+      {"window of one", 50, 4, 1},        {"many steps", 2000, 4, 8},
+      {"no job counts as one", 20, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::atomic<std::size_t> taken{0};
+    std::atomic<std::size_t> mostAhead{0};
+    std::vector<std::size_t> order;
+    ParallelInOrder<std::size_t>(
+        c.count, c.jobs, c.window,
+        [&](std::size_t i) {
+          const std::size_t ahead = i - std::min(i, taken.load());
+          for (std::size_t seen = mostAhead;
+               ahead > seen && !mostAhead.compare_exchange_weak(seen, ahead);)
+            ;
+          return i * i;
+        },
+        [&](std::size_t i, std::size_t& square) {
+          EXPECT_EQ(square, i * i) << c.name;
+          order.push_back(i);
+          ++taken;
+        });
+    ASSERT_EQ(order.size(), c.count) << c.name;
+    for (std::size_t i = 0; i < order.size(); ++i)
+      ASSERT_EQ(order[i], i) << c.name;
+    EXPECT_LE(mostAhead.load(), std::max<std::size_t>(c.window, 1)) << c.name;
+  }
+}
+
+TEST(ParallelInOrder, AFailedStepRaisesInItsTurnAfterTheStepsBeforeIt) {
+  std::vector<std::size_t> order;
+  const auto run = [&] {
+    ParallelInOrder<int>(
+        1000, 3, 6,
+        [](std::size_t i) {
+          if (i == 40)
+            throw std::runtime_error("step 40 failed");
+          return static_cast<int>(i);
+        },
+        [&](std::size_t i, int&) { order.push_back(i); });
+  };
+  EXPECT_THROW(run(), std::runtime_error);
+  ASSERT_EQ(order.size(), 40u);
+  EXPECT_EQ(order.back(), 39u);
+}
+
+TEST(ParallelInOrder, AFailedTakeStopsTheWorkers) {
+  std::atomic<int> made{0};
+  const auto run = [&] {
+    ParallelInOrder<int>(
+        100000, 2, 4, [&](std::size_t) { return ++made; },
+        [](std::size_t i, int&) {
+          if (i == 5)
+            throw std::runtime_error("take failed");
+        });
+  };
+  EXPECT_THROW(run(), std::runtime_error);
+  EXPECT_LT(made.load(), 20);
+}
+
 }  // namespace
 }  // namespace rxf
