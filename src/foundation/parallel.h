@@ -27,6 +27,7 @@ void ParallelFor(std::size_t count, int jobs, const std::function<void(std::size
 // Makes the results of steps 0 .. count-1 on up to jobs worker threads and hands each to take on
 // the calling thread, in index order, as soon as it and every one before it are made; at most
 // window results are made ahead of the one taken, so that memory stays bounded whatever the count.
+// Taken results are freed on the worker threads, not to hold the calling thread up.
 // make must be safe to call on several threads at once. A step whose make raised raises in the
 // calling thread when its turn to be taken comes; that, or an exception of take, stops the
 // workers, and the exception leaves once they have ended. jobs and window below 1 count as 1.
@@ -46,10 +47,13 @@ void ParallelInOrder(std::size_t count, int jobs, std::size_t window,
   std::size_t next = 0;   // the next step to make
   std::size_t taken = 0;  // the steps taken
   bool stopped = false;
+  std::vector<Result> spent;  // taken, waiting to be freed by a worker
 
   const auto work = [&] {
     for (;;) {
+      std::vector<Result> freeing;  // freed once the lock is let go
       std::unique_lock lock(mutex);
+      freeing.swap(spent);
       changed.wait(lock, [&] { return stopped || next >= count || next < taken + window; });
       if (stopped || next >= count)
         return;
@@ -91,6 +95,8 @@ void ParallelInOrder(std::size_t count, int jobs, std::size_t window,
       if (slot.failure)
         std::rethrow_exception(slot.failure);
       take(step, *slot.result);
+      const std::lock_guard lock(mutex);
+      spent.push_back(std::move(*slot.result));
     }
   } catch (...) {
     stop();
