@@ -17,39 +17,68 @@ namespace {
 // Orders read ahead per worker: enough to keep the workers busy while the walk uses one.
 constexpr std::size_t kRunsAheadPerJob = 2;
 
-// A run's order read, with what its reading showed or asked and the positions of its items.
+// A run's lines, with what reading its order showed or asked.
 struct TRunRead {
-  std::unique_ptr<TrxfOrder> Order = std::make_unique<TrxfOrder>();
+  std::vector<TMatList> Lines;  // both sashes' lines of each position the run uses
+  std::vector<std::int32_t> Numbers;
+  TRunLines Items;
   RecordingUi Shown;
   bool Asked = false;
-  TRunPositions Positions;
 };
 
 std::filesystem::path OrderFilePath(const std::string& ordersDir, std::string_view orderFile) {
   return ExpandStoredPath(DiskPath(ordersDir), orderFile);
 }
 
-// The positions of the run's items as FindPosition finds them (the first of a number, letter case
-// ignored), looked up in one pass over the order.
-TRunPositions PositionsOf(const TOrderRun& run, const TrxfOrder* order) {
-  if (!order)
-    return TRunPositions(run.Items.size(), nullptr);
-  std::unordered_map<std::string, const TrxfConstruction*> byNumber;
-  for (std::size_t i = 0; i < order->Count(); ++i)
-    byNumber.emplace(AnsiUpperCase(order->GetPosition(i).PosNo), &order->GetPosition(i));
-  TRunPositions positions;
-  positions.reserve(run.Items.size());
+// The position of each item as FindPosition finds it (the first of its number, letter case
+// ignored), found in one pass over the order; its index, or -1.
+std::vector<int> PositionIndexes(const TOrderRun& run, const TrxfOrder& order) {
+  std::unordered_map<std::string, int> byNumber;
+  for (std::size_t i = 0; i < order.Count(); ++i)
+    byNumber.emplace(AnsiUpperCase(order.GetPosition(i).PosNo), static_cast<int>(i));
+  std::vector<int> indexes;
+  indexes.reserve(run.Items.size());
   for (const TrxfOrderSelectionItem* item : run.Items) {
     const auto found = byNumber.find(AnsiUpperCase(item->PosNo));
-    positions.push_back(found == byNumber.end() ? nullptr : found->second);
+    indexes.push_back(found == byNumber.end() ? -1 : found->second);
   }
-  return positions;
+  return indexes;
+}
+
+// Moves the lines of the positions the items use out of the order, which is freed here: on the
+// thread that read it, and before the walk needs memory for the next one.
+void TakeLines(const TOrderRun& run, std::unique_ptr<TrxfOrder> order, TRunRead& read) {
+  read.Lines.clear();
+  read.Numbers.clear();
+  read.Items.assign(run.Items.size(), TItemLines{});
+  if (!order)
+    return;
+  std::unordered_map<int, std::size_t> taken;  // position index -> its first pair of lines
+  const std::vector<int> indexes = PositionIndexes(run, *order);
+  read.Lines.reserve(2 * run.Items.size());
+  for (std::size_t item = 0; item < indexes.size(); ++item) {
+    if (indexes[item] < 0)
+      continue;
+    const auto [at, fresh] = taken.emplace(indexes[item], read.Lines.size());
+    if (fresh) {
+      TrxfConstruction& position = order->GetPosition(static_cast<std::size_t>(indexes[item]));
+      read.Lines.push_back(std::move(position.Flugel1->MatList));
+      read.Lines.push_back(std::move(position.Flugel2->MatList));
+      read.Numbers.push_back(position.Number);
+    }
+  }
+  for (std::size_t item = 0; item < indexes.size(); ++item) {
+    if (indexes[item] < 0)
+      continue;
+    const std::size_t first = taken.at(indexes[item]);
+    read.Items[item] = {&read.Lines[first], &read.Lines[first + 1], read.Numbers[first / 2]};
+  }
 }
 
 void Read(const std::string& ordersDir, const TOrderRun& run, TRunRead& read, UiServices& ui) {
-  const bool whole =
-      ReadWhole(read.Order->LoadFromFile(OrderFilePath(ordersDir, run.OrderFile), ui));
-  read.Positions = PositionsOf(run, whole ? read.Order.get() : nullptr);
+  auto order = std::make_unique<TrxfOrder>();
+  const bool whole = ReadWhole(order->LoadFromFile(OrderFilePath(ordersDir, run.OrderFile), ui));
+  TakeLines(run, whole ? std::move(order) : nullptr, read);
 }
 
 TRunRead ReadAhead(const std::string& ordersDir, const TOrderRun& run) {
@@ -96,14 +125,14 @@ std::vector<TOrderRun> PlanOrderRuns(const std::string& ordersDir,
   return runs;
 }
 
-void ForEachRunPositions(const std::string& ordersDir, std::span<const TOrderRun> runs, int jobs,
-                         UiServices& ui,
-                         const std::function<void(const TOrderRun&, const TRunPositions&)>& use) {
+void ForEachRunLines(const std::string& ordersDir, std::span<const TOrderRun> runs, int jobs,
+                     UiServices& ui,
+                     const std::function<void(const TOrderRun&, const TRunLines&)>& use) {
   if (jobs <= 1) {
-    TRunRead read;  // one order, read again for every run
     for (const TOrderRun& run : runs) {
+      TRunRead read;
       Read(ordersDir, run, read, ui);
-      use(run, read.Positions);
+      use(run, read.Items);
     }
     return;
   }
@@ -115,7 +144,7 @@ void ForEachRunPositions(const std::string& ordersDir, std::span<const TOrderRun
           Read(ordersDir, runs[i], read, ui);
         else
           ShowAgain(read.Shown, ui);
-        use(runs[i], read.Positions);
+        use(runs[i], read.Items);
       });
 }
 

@@ -203,12 +203,15 @@ void TrxfOrderSelection::BuildMatList(TMatList& list, const TDM& dm, UiServices&
     if (item->Included)
       included.push_back(item.get());
   TMatListMerger merger(list);
-  ForEachRunPositions(ordersDir_, PlanOrderRuns(ordersDir_, included), jobs, ui,
-                      [&](const TOrderRun&, const TRunPositions& positions) {
-                        for (const TrxfConstruction* position : positions)
-                          if (position)
-                            merger.AddPositionLines(*position);
-                      });
+  ForEachRunLines(ordersDir_, PlanOrderRuns(ordersDir_, included), jobs, ui,
+                  [&](const TOrderRun&, const TRunLines& items) {
+                    for (const TItemLines& lines : items) {
+                      if (!lines.Flugel1)
+                        continue;
+                      merger.MergeSashLines(*lines.Flugel1, lines.Number);
+                      merger.MergeSashLines(*lines.Flugel2, lines.Number);
+                    }
+                  });
   SortMatListByID(list);
   RepriceMatList(list, dm, TActiveCurrency{Currency, &Currencies});
 }

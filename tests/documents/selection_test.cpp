@@ -385,9 +385,31 @@ TEST_F(Selection, SeveralJobsBuildTheListOfOneJob) {
       {"files alternating", [&] { selection.SortByPos(); }},
       {"a file gone half way", [&] { fs::remove(files[8]); }},
   };
+  // The list as reading each item's position on its own gives it.
+  const auto itemByItem = [&] {
+    RecordingUi ui;
+    ui.SetAnswer(true);
+    TMatList list;
+    TMatListMerger merger(list);
+    for (std::size_t i = 0; i < selection.Count(); ++i) {
+      const TrxfOrderSelectionItem& item = selection.GetItem(i);
+      const auto read = item.Included ? selection.GetItemPosition(item, ui) : std::nullopt;
+      if (read)
+        merger.AddPositionLines(*read->Position);
+    }
+    SortMatListByID(list);
+    RepriceMatList(list, PriceCatalogue(), {selection.Currency, &selection.Currencies});
+    TSpecStream bytes;
+    for (const auto& line : list)
+      line->Save(bytes);
+    return std::string(bytes.Content());
+  };
   for (const Arrangement& a : arrangements) {
     a.arrange();
     const Built one = build(1);
+    if (one.error.empty()) {
+      EXPECT_EQ(one.lines, itemByItem()) << a.name;
+    }
     const Built several = build(4);
     EXPECT_FALSE(one.lines.empty()) << a.name;
     EXPECT_EQ(several.lines, one.lines) << a.name;
