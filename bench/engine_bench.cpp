@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 #include "benchmark_positions.h"
@@ -64,16 +65,14 @@ void BM_TwoSashScaleRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_TwoSashScaleRatio)->Unit(benchmark::kMicrosecond);
 
-// The thousand positions, calculated and freed on jobs threads.
+// The thousand positions calculated on jobs threads, each freed by the thread that made it once
+// its items are counted, as a batch frees each position once its result is written.
 std::size_t CalculateAll(const TDM& dm, const std::vector<BenchmarkPosition>& positions, int jobs) {
-  std::vector<std::unique_ptr<TrxfConstruction>> results(positions.size());
+  std::vector<std::size_t> items(positions.size());
   ParallelFor(positions.size(), jobs, [&](std::size_t i) {
-    results[i] = CalculateBenchmarkPosition(dm, positions[i], DesktopFormats());
+    items[i] = ItemCount(*CalculateBenchmarkPosition(dm, positions[i], DesktopFormats()));
   });
-  std::size_t items = 0;
-  for (const auto& result : results)
-    items += ItemCount(*result);
-  return items;
+  return std::accumulate(items.begin(), items.end(), std::size_t{0});
 }
 
 std::vector<BenchmarkPosition> ThousandPositions() {
