@@ -84,7 +84,7 @@ test-asan: deps
 bench: build
 	for b in $(BUILD)/bin/*_bench; do $$b; done
 
-# The fuzz targets, built with clang only so far as they need.
+# The fuzz targets and the writers of their first inputs, built by clang; nothing else of that build.
 fuzz-build: deps
 	[ -f $(FUZZ_BUILD)/build.ninja ] || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAMULEX_CORE_ONLY=ON -DRAMULEX_FUZZ=ON
