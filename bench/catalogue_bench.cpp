@@ -2,67 +2,19 @@
 // the article query for one item on the large catalogue and on one four times larger: that
 // query must cost what its item's rows cost, whatever the rows of other items.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <map>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue_import.h"
 #include "catalogue/catalogue_opener.h"
-#include "catalogue_generator.h"
+#include "large_catalogues.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The generated catalogues, made once per process in a temporary folder removed at exit.
-class LargeCatalogues {
- public:
-  LargeCatalogues() {
-    std::string pattern = (fs::temp_directory_path() / "rxf-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-      throw std::runtime_error("cannot make a temporary folder");
-    root_ = pattern;
-  }
-  ~LargeCatalogues() {
-    std::error_code error;
-    fs::remove_all(root_, error);
-  }
-
-  fs::path CsvFolder(int scale) const {
-    const fs::path folder = root_ / ("csv-" + std::to_string(scale));
-    if (!fs::exists(folder))
-      rxf::GenerateCatalogue(folder, scale);
-    return folder;
-  }
-
-  fs::path SqliteFile() const {
-    const fs::path file = root_ / "catalogue.sqlite";
-    if (!fs::exists(file))
-      rxf::ImportCatalogue(CsvFolder(1), file, [](const rxf::MemoryTable&) {});
-    return file;
-  }
-
-  const rxf::TDM& Opened(int scale) {
-    auto& dm = opened_[scale];
-    if (!dm)
-      dm = rxf::OpenCatalogue(CsvFolder(scale));
-    return *dm;
-  }
-
- private:
-  fs::path root_;
-  std::map<int, std::unique_ptr<rxf::TDM>> opened_;
-};
-
-LargeCatalogues& Catalogues() {
-  static LargeCatalogues catalogues;
-  return catalogues;
-}
+using rxf::bench::Catalogues;
 
 void BM_OpenFromSqlite(benchmark::State& state) {
   const fs::path file = Catalogues().SqliteFile();

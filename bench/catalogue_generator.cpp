@@ -7,27 +7,18 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "catalogue_layout.h"
+
 namespace rxf {
 namespace {
 
+using namespace bench;
+
 namespace fs = std::filesystem;
 
-// Sizes of one block.
-constexpr int kKits = 5000;
 constexpr std::size_t kRowsPerKit = 20;
-constexpr int kItems = 10000;
-constexpr int kCodesPerFamily = 4;  // two neighbouring items share the four codes of a family
-constexpr int kFamilies = kItems / 2;
 constexpr int kArticlesPerItem = 5;
-constexpr int kKeepers = 100;
-constexpr int kComposites = 500;
-constexpr int kAccessories = 500;
-constexpr int kRules = 200;
-
 constexpr int kWide = 9999;  // the upper end of a range that does not matter
-constexpr int kSystems = 20;
-constexpr int kProfileSystems = 10;
-constexpr int kKeeperMullions = 4;
 
 // ---------------------------------------------------------------- random numbers
 
@@ -150,60 +141,36 @@ class CsvWriter {
   std::int64_t rows_ = 0;
 };
 
-// ---------------------------------------------------------------- identifiers
-
-std::string Numbered(char prefix, std::int64_t number, std::size_t width) {
-  const std::string digits = std::to_string(number);
-  return prefix + std::string(width - std::min(width, digits.size()), '0') + digits;
-}
-
-// Global numbers of the entities of one block.
-struct Block {
-  int index;
-
-  std::int64_t Kit(int k) const { return std::int64_t{index} * kKits + k; }
-  std::int64_t Item(int i) const { return std::int64_t{index} * kItems + i; }
-  std::int64_t Family(int f) const { return std::int64_t{index} * kFamilies + f; }
-  std::int64_t Keeper(int k) const { return std::int64_t{index} * kKeepers + k; }
-  std::int64_t Composite(int c) const { return std::int64_t{index} * kComposites + c; }
-  std::int64_t Accessory(int a) const { return std::int64_t{index} * kAccessories + a; }
-  int Rule(int r) const { return 100000 + index * kRules + r; }
-
-  std::string KitId(int k) const { return Numbered('K', Kit(k), 7); }
-  std::string ItemId(int i) const { return Numbered('E', Item(i), 7); }
-  std::string CompositeId(int c) const { return Numbered('V', Composite(c), 6); }
-  std::string KeeperId(int k) const { return Numbered('P', Keeper(k), 6); }
-  std::string CodeId(int family, int variant) const {
-    return Numbered('A', Family(family) * kCodesPerFamily + variant, 8);
-  }
-  std::string KeeperCode(int k, int profile, int mullion) const {
-    return Numbered('B', (Keeper(k) * kProfileSystems + profile) * kKeeperMullions + mullion, 8);
-  }
-  std::string AccessoryCode(int a) const { return Numbered('Z', Accessory(a), 7); }
-};
-
-int SystemNumber(int s) {
-  return (12 + s / 4) * 100 + 4 + 2 * (s % 4);
-}
-std::string ProfileSystem(int p) {
-  return Numbered('S', p + 1, 2);
-}
-
 // ---------------------------------------------------------------- items and their articles
 
-enum class ItemKind { Width, Height, Side1, Side2, Colour, Backset, Thickness, Direct, Mullion };
+enum class ItemKind {
+  Width,
+  Radius,
+  Angle,
+  Height,
+  Side1,
+  Side2,
+  Colour,
+  Backset,
+  Thickness,
+  Direct,
+  Mullion
+};
 
+// A cycle of ten kinds; its second place alternates between radius and angle items from one cycle
+// to the next.
 constexpr std::array<ItemKind, 10> kKindCycle = {
-    ItemKind::Width,  ItemKind::Width,   ItemKind::Height,    ItemKind::Side1,  ItemKind::Side2,
+    ItemKind::Width,  ItemKind::Radius,  ItemKind::Height,    ItemKind::Side1,  ItemKind::Side2,
     ItemKind::Colour, ItemKind::Backset, ItemKind::Thickness, ItemKind::Direct, ItemKind::Mullion};
 
 ItemKind KindOf(int item) {
-  return kKindCycle[static_cast<std::size_t>(item % 10)];
+  const ItemKind kind = kKindCycle[static_cast<std::size_t>(item % 10)];
+  return kind == ItemKind::Radius && item / 10 % 2 == 1 ? ItemKind::Angle : kind;
 }
 
 // An item whose articles are told apart without the sash's measures (usable in composites).
-int PickMeasureFreeItem(Rng& rng) {
-  return 10 * rng.Below(kItems / 10) + 5 + rng.Below(5);
+int PickMeasureFreeItem(const Block& block, Rng& rng) {
+  return 10 * rng.Below(block.size.items / 10) + 5 + rng.Below(5);
 }
 
 struct Band {
@@ -214,6 +181,12 @@ constexpr std::array<Band, kArticlesPerItem> kSizeBands = {
     {{0, 59}, {60, 89}, {90, 119}, {120, 159}, {160, kWide}}};
 constexpr std::array<Band, kArticlesPerItem> kLengthBands = {
     {{0, 599}, {600, 999}, {1000, 1399}, {1400, 1799}, {1800, kWide}}};
+// Radii in mm: straight sides, then arcs from tight to flat.
+constexpr std::array<Band, kArticlesPerItem> kRadiusBands = {
+    {{0, 0}, {1, 499}, {500, 999}, {1000, 1999}, {2000, kWide}}};
+// Corner angles in degrees; a rectangle's corners fall in the middle one.
+constexpr std::array<std::array<double, 2>, kArticlesPerItem> kAngleBands = {
+    {{0, 59.99}, {60, 84.99}, {85, 95}, {95.01, 120}, {120.01, 360}}};
 constexpr std::array<Band, kArticlesPerItem> kThicknessBands = {
     {{0, 59}, {60, 69}, {70, 79}, {80, 89}, {90, kWide}}};
 constexpr std::array<std::array<double, 2>, kArticlesPerItem> kBacksetBands = {
@@ -263,6 +236,10 @@ std::string_view PartName(ItemKind kind) {
   switch (kind) {
     case ItemKind::Width:
       return "Ножницы";
+    case ItemKind::Radius:
+      return "Ножницы арочные";
+    case ItemKind::Angle:
+      return "Угловой переключатель";
     case ItemKind::Height:
       return "Привод";
     case ItemKind::Side1:
@@ -296,6 +273,8 @@ struct ArticleRow {
   Band ffh{0, kWide};
   Band ffl1{0, kWide};
   Band ffl2{0, kWide};
+  std::array<double, 2> ffa{0, kWide};
+  Band ffr1{0, kWide};
   std::string_view color{};
   int stulp = 0;
   int direct = 3;
@@ -308,6 +287,12 @@ ArticleRow ItemArticle(const Block& block, int item, int variant) {
   switch (KindOf(item)) {
     case ItemKind::Width:
       row.ffb = kSizeBands[v];
+      break;
+    case ItemKind::Radius:
+      row.ffr1 = kRadiusBands[v];
+      break;
+    case ItemKind::Angle:
+      row.ffa = kAngleBands[v];
       break;
     case ItemKind::Height:
       row.ffh = kSizeBands[v];
@@ -582,7 +567,7 @@ void WriteCatalogRow(CsvWriter& out, CatalogEntry entry) {
 }
 
 void WriteBlockCatalog(CsvWriter& out, const Block& block, std::uint64_t seed) {
-  for (int f = 0; f < kFamilies; ++f) {
+  for (int f = 0; f < block.Families(); ++f) {
     const std::string_view part = PartName(KindOf(f * 2));
     for (int v = 0; v < kCodesPerFamily; ++v) {
       std::string code = block.CodeId(f, v);
@@ -592,24 +577,25 @@ void WriteBlockCatalog(CsvWriter& out, const Block& block, std::uint64_t seed) {
                             EntityRng(seed, 'A', block.Family(f) * kCodesPerFamily + v)});
     }
   }
-  for (int k = 0; k < kKeepers; ++k) {
+  for (int k = 0; k < block.size.keepers; ++k) {
     int variant = 0;
     ForEachKeeperArticle(block, k, [&](const ArticleRow& row) {
       WriteCatalogRow(out, {row.code, 215, "Ответная планка " + row.profSys + " (" + row.code + ")",
                             EntityRng(seed, 'B', block.Keeper(k) * 64 + variant++)});
     });
   }
-  for (int a = 0; a < kAccessories; ++a) {
+  for (int a = 0; a < block.size.accessories; ++a) {
     const std::string code = block.AccessoryCode(a);
     WriteCatalogRow(out, {code, 1000, "Саморез для фурнитуры (" + code + ")",
                           EntityRng(seed, 'Z', block.Accessory(a))});
   }
 }
 
-TableCount WriteCatalog(const fs::path& folder, int scale, std::uint64_t seed) {
+TableCount WriteCatalog(const fs::path& folder, int scale, const BlockSize& size,
+                        std::uint64_t seed) {
   CsvWriter out(folder, "Catalog", kCatalogColumns);
   for (int b = 0; b < scale; ++b)
-    WriteBlockCatalog(out, Block{b}, seed);
+    WriteBlockCatalog(out, Block{b, size}, seed);
   return out.Close();
 }
 
@@ -623,23 +609,23 @@ void WriteItemRow(CsvWriter& out, const std::string& id, std::string_view name, 
   out.EndRow();
 }
 
-TableCount WriteItems(const fs::path& folder, int scale) {
+TableCount WriteItems(const fs::path& folder, int scale, const BlockSize& size) {
   static constexpr std::string_view kColumns =
       "ID,Name,HasDornMass,HasProfSys,CheckWeight,HasColor,HasFalzLuft,HasFalzSize"
       ",HasFalzPos,CheckThickness,CheckProfWidth,CheckStulpType,CheckDirect,Virtual"
       ",CommonGrp";
   CsvWriter out(folder, "FrnItem", kColumns);
   for (int b = 0; b < scale; ++b) {
-    const Block block{b};
-    for (int i = 0; i < kItems; ++i) {
+    const Block block{b, size};
+    for (int i = 0; i < block.size.items; ++i) {
       const std::string name =
           std::string(PartName(KindOf(i))) + " №" + std::to_string(block.Item(i));
       WriteItemRow(out, block.ItemId(i), name, FlagsOf(KindOf(i)), 0, 0);
     }
-    for (int c = 0; c < kComposites; ++c)
+    for (int c = 0; c < block.size.composites; ++c)
       WriteItemRow(out, block.CompositeId(c),
                    "Узел составной №" + std::to_string(block.Composite(c)), {}, 1, 0);
-    for (int k = 0; k < kKeepers; ++k) {
+    for (int k = 0; k < block.size.keepers; ++k) {
       ItemFlags flags;
       flags.profSys = 1;
       flags.stulp = KeeperByMullion(k) ? 1 : 0;
@@ -656,12 +642,12 @@ void WriteArticleRow(CsvWriter& out, const ArticleRow& a, std::int64_t key) {
   out.Fixed(0, 2).Fixed(kWide, 2).Int(a.thickness.min).Int(a.thickness.max).Int(0).Int(kWide);
   out.Text(a.profSys).Int(a.ffb.min).Int(a.ffb.max).Int(a.ffh.min).Int(a.ffh.max);
   out.Int(a.ffl1.min).Int(a.ffl1.max).Int(a.ffl2.min).Int(a.ffl2.max);
-  out.Fixed(0, 2).Fixed(kWide, 2).Int(0).Int(kWide).Int(0).Int(kWide);
+  out.Fixed(a.ffa[0], 2).Fixed(a.ffa[1], 2).Int(a.ffr1.min).Int(a.ffr1.max).Int(0).Int(kWide);
   out.Text(a.color).Int(a.stulp).Int(a.direct);
   out.EndRow();
 }
 
-TableCount WriteArticles(const fs::path& folder, int scale) {
+TableCount WriteArticles(const fs::path& folder, int scale, const BlockSize& size) {
   static constexpr std::string_view kColumns =
       "ID,CatalogID,Key,FalzLuft,FalzSize,FalzPos,DornMassMin,DornMassMax,HandleMin"
       ",HandleMax,HandleHeight,WeightMin,WeightMax,ThicknessMin,ThicknessMax"
@@ -671,12 +657,12 @@ TableCount WriteArticles(const fs::path& folder, int scale) {
   CsvWriter out(folder, "FrnArt", kColumns);
   std::int64_t key = 0;
   for (int b = 0; b < scale; ++b) {
-    const Block block{b};
-    for (int i = 0; i < kItems; ++i) {
+    const Block block{b, size};
+    for (int i = 0; i < block.size.items; ++i) {
       for (int v = 0; v < kArticlesPerItem; ++v)
         WriteArticleRow(out, ItemArticle(block, i, v), ++key);
     }
-    for (int k = 0; k < kKeepers; ++k)
+    for (int k = 0; k < block.size.keepers; ++k)
       ForEachKeeperArticle(block, k,
                            [&](const ArticleRow& row) { WriteArticleRow(out, row, ++key); });
   }
@@ -684,17 +670,6 @@ TableCount WriteArticles(const fs::path& folder, int scale) {
 }
 
 // ---------------------------------------------------------------- kits
-
-enum class KitKind { Main, Handle, Hinge, Additional, Other };
-
-KitKind KindOfKit(int kit) {
-  const int r = kit % 10;
-  if (r < 6)
-    return KitKind::Main;
-  static constexpr std::array<KitKind, 4> kOthers = {KitKind::Handle, KitKind::Hinge,
-                                                     KitKind::Additional, KitKind::Other};
-  return kOthers[static_cast<std::size_t>(r - 6)];
-}
 
 int KitGroup(int kit) {
   static constexpr std::array<int, 4> kOtherGroups = {41, 45, 50, 46};
@@ -710,14 +685,6 @@ int KitGroup(int kit) {
     default:
       return kOtherGroups[static_cast<std::size_t>(kit / 10 % 4)];
   }
-}
-
-// Main kits alternate between hinges on the left (direction 1) and on the right (2).
-int KitDirect(int kit) {
-  return KindOfKit(kit) == KitKind::Main ? 1 + kit % 2 : 0;
-}
-int HandleSide(int direct) {
-  return direct == 2 ? 1 : 3;
 }
 
 std::string_view KitName(int kit) {
@@ -749,15 +716,16 @@ void WriteKitRow(CsvWriter& out, const Block& block, int kit) {
   out.EndRow();
 }
 
-TableCount WriteKits(const fs::path& folder, int scale) {
+TableCount WriteKits(const fs::path& folder, int scale, const BlockSize& size) {
   static constexpr std::string_view kColumns =
       "ID,Group,SubGroup,Kipp,Name,SymmetricID,MultiSysID,Image,MaxWeight,ScrColor"
       ",TFlugelAvailable,Use,CommonGrp,Direct,HingeT,HingeB,HingeC,Note,Printable"
       ",PrintName,Alert,PropKey,DispHingeNum,CompectImage,Material";
   CsvWriter out(folder, "FrnComp", kColumns);
   for (int b = 0; b < scale; ++b) {
-    for (int k = 0; k < kKits; ++k)
-      WriteKitRow(out, Block{b}, k);
+    const Block block{b, size};
+    for (int k = 0; k < block.size.kits; ++k)
+      WriteKitRow(out, block, k);
   }
   return out.Close();
 }
@@ -779,14 +747,14 @@ void WriteSideRows(CsvWriter& out, const std::string& kit, int direct) {
   }
 }
 
-TableCount WriteSides(const fs::path& folder, int scale) {
+TableCount WriteSides(const fs::path& folder, int scale, const BlockSize& size) {
   static constexpr std::string_view kColumns =
       "ID,Side,MinSize,MaxSize,MinAngle,MaxAngle,MinRadius,MaxRadius,FullRadius"
       ",HalfRadius,EllipseRadius,OpenMode,RotSide,Handled,HandleDirect,Banded,Drived";
   CsvWriter out(folder, "FrnSide", kColumns);
   for (int b = 0; b < scale; ++b) {
-    const Block block{b};
-    for (int k = 0; k < kKits; ++k) {
+    const Block block{b, size};
+    for (int k = 0; k < block.size.kits; ++k) {
       if (KindOfKit(k) == KitKind::Main)
         WriteSideRows(out, block.KitId(k), KitDirect(k));
     }
@@ -796,16 +764,26 @@ TableCount WriteSides(const fs::path& folder, int scale) {
 
 // ---------------------------------------------------------------- FrnSet
 
-// One kit row; ranges that do not matter pass every sash (0..kWide, side numbers 1), the
-// adjacent-sash ranges stay 0 so that one-sash positions calculate.
+// One kit row; ranges that do not matter pass every sash (0..kWide, side numbers 1). Rules about
+// the adjacent sash (its side lengths, its articles) are off except in additional kits.
 struct KitRow {
   std::string item{};
   int propKey = 0;
   int number = 1;
   int side1 = 1;
   int side2 = 1;
+  int angle = 1;
   Band ffb{0, kWide};
   Band ffh{0, kWide};
+  int ffl1No = 1;
+  Band ffl1{0, kWide};
+  int adjacentNo = 1;
+  Band adjacent{0, 0};
+  int ffaNo = 1;
+  std::array<double, 2> ffa{0, kWide};
+  int ffr1Type = 0;
+  Band handle{0, kWide};
+  std::string useIfArt{};
   int condition = 0;
   int scaleCondition = 0;
   int scaleStep = 0;
@@ -840,6 +818,14 @@ void SetMeasures(KitRow& row, int item, Rng& rng) {
   switch (KindOf(item)) {
     case ItemKind::Width:
       row.condition = 1;
+      break;
+    case ItemKind::Radius:
+      row.condition = 8;
+      row.side1 = 1 + rng.Below(4);
+      break;
+    case ItemKind::Angle:
+      row.condition = 7;
+      row.angle = 1 + rng.Below(4);
       break;
     case ItemKind::Height:
       row.condition = 2;
@@ -880,20 +866,49 @@ void SetCutToLength(KitRow& row, Rng& rng) {
   row.ffh.min = std::max(row.ffh.min, rule.ffhMin);
 }
 
+// Conditions on the sash itself: a side's length, a corner's angle, an arc kind, the handle
+// height the user typed. Some hold on every rectangle, some on none.
+void SetSashGuards(KitRow& row, Rng& rng) {
+  if (rng.Chance(5)) {
+    row.ffl1No = 1 + rng.Below(4);
+    row.ffl1 = rng.Chance(50) ? Band{0, 1500} : Band{800, kWide};
+  }
+  if (rng.Chance(5)) {
+    row.ffaNo = 1 + rng.Below(4);
+    row.ffa = rng.Chance(50) ? std::array<double, 2>{80, 100} : std::array<double, 2>{0, 60};
+  }
+  if (rng.Chance(5))
+    row.ffr1Type = rng.Chance(50) ? 3 : 2;  // any side or full arcs only
+  if (rng.Chance(5))
+    row.handle = {300, 1200};
+}
+
+// Conditions on the adjacent sash: the length of one of its sides, an article it holds (the
+// accessory every counter-plate brings, or a code it seldom has).
+void SetAdjacentRules(const Block& block, KitRow& row, Rng& rng) {
+  if (rng.Chance(30)) {
+    row.adjacentNo = 1 + rng.Below(4);
+    row.adjacent = rng.Chance(50) ? Band{0, kWide} : Band{0, 1000};
+  }
+  if (rng.Chance(15))
+    row.useIfArt =
+        rng.Chance(50) ? block.AccessoryCode(0) : block.CodeId(rng.Below(block.Families()), 0);
+}
+
 KitRow MakeKitRow(const Block& block, Rng& rng) {
   KitRow row;
   row.number = 1 + rng.Below(3);
   row.itemSide = rng.Below(5);
   row.required = rng.Chance(85) ? 1 : 0;
   if (rng.Chance(5)) {
-    row.item = block.CompositeId(rng.Below(kComposites));
+    row.item = block.CompositeId(rng.Below(block.size.composites));
     return row;
   }
-  const int item = rng.Below(kItems);
+  const int item = rng.Below(block.size.items);
   row.item = block.ItemId(item);
   SetMeasures(row, item, rng);
   if (rng.Chance(10))
-    row.propKey = block.Rule(rng.Below(kRules));
+    row.propKey = block.Rule(rng.Below(block.size.rules));
   if (rng.Chance(10))
     row.stulpMask = Pick(rng, kStulpMasks);
   if (rng.Chance(10))
@@ -904,13 +919,14 @@ KitRow MakeKitRow(const Block& block, Rng& rng) {
     SetCutToLength(row, rng);
   if (rng.Chance(10))
     row.note = Pick(rng, kNotes);
+  SetSashGuards(row, rng);
   return row;
 }
 
 // The first row of a main kit is its gear: an item chosen by FFH whose article fixes the handle.
 KitRow MakeGearRow(const Block& block, Rng& rng, int direct) {
   KitRow row;
-  row.item = block.ItemId(10 * rng.Below(kItems / 10) + 2);
+  row.item = block.ItemId(10 * rng.Below(block.size.items / 10) + 2);
   row.condition = 2;
   row.defineHandle = 1;
   row.handleSide = HandleSide(direct);
@@ -924,8 +940,11 @@ std::vector<KitRow> MakeKitRows(const Block& block, int kit, std::uint64_t seed)
   rows.reserve(kRowsPerKit);
   if (KindOfKit(kit) == KitKind::Main)
     rows.push_back(MakeGearRow(block, rng, KitDirect(kit)));
-  while (rows.size() < kRowsPerKit)
+  while (rows.size() < kRowsPerKit) {
     rows.push_back(MakeKitRow(block, rng));
+    if (KindOfKit(kit) == KitKind::Additional)
+      SetAdjacentRules(block, rows.back(), rng);
+  }
   // Keys follow the walk order (ID, Item, Key).
   std::stable_sort(rows.begin(), rows.end(),
                    [](const KitRow& a, const KitRow& b) { return a.item < b.item; });
@@ -934,20 +953,21 @@ std::vector<KitRow> MakeKitRows(const Block& block, int kit, std::uint64_t seed)
 
 void WriteSetRow(CsvWriter& out, const std::string& kit, const KitRow& r, std::int64_t key) {
   out.Text(kit).Text(r.item).Int(key).Int(r.propKey).Int(r.number).Int(r.side1).Int(r.side2);
-  out.Int(1).Int(r.ffb.min).Int(r.ffb.max).Int(r.ffh.min).Int(r.ffh.max);
-  out.Int(1).Int(0).Int(kWide).Int(1).Int(0).Int(kWide);                // FFL1, FFL2
-  out.Int(1).Int(0).Int(0).Int(1).Int(0).Int(0);                        // FFL21, FFL22: off
-  out.Int(1).Fixed(0, 2).Fixed(kWide, 2);                               // FFA
-  out.Int(1).Int(0).Int(kWide).Int(0).Int(1).Int(0).Int(kWide).Int(0);  // FFR1, FFR2
+  out.Int(r.angle).Int(r.ffb.min).Int(r.ffb.max).Int(r.ffh.min).Int(r.ffh.max);
+  out.Int(r.ffl1No).Int(r.ffl1.min).Int(r.ffl1.max).Int(1).Int(0).Int(kWide);          // FFL1, FFL2
+  out.Int(r.adjacentNo).Int(r.adjacent.min).Int(r.adjacent.max).Int(1).Int(0).Int(0);  // FFL21, 22
+  out.Int(r.ffaNo).Fixed(r.ffa[0], 2).Fixed(r.ffa[1], 2);                              // FFA
+  out.Int(1).Int(0).Int(kWide).Int(r.ffr1Type).Int(1).Int(0).Int(kWide).Int(0);        // FFR1, 2
   out.Int(r.condition).Int(r.scaleCondition).Int(r.scaleStep).Int(r.scaleStart).Int(r.scaleNum);
   out.Text(r.scaleScheme).Int(r.colorCondition).Int(r.defineHandle).Int(r.stulpMask);
-  out.Int(r.required).Text(r.note).Text("").Text("").Text("").Int(r.handleSide);
+  out.Int(r.required).Text(r.note).Text("").Text("").Text(r.useIfArt).Int(r.handleSide);
   out.Int(r.formula.empty() ? 0 : 1).Text(r.formula).Int(r.minLen).Int(r.itemSide);
-  out.Int(0).Int(kWide);
+  out.Int(r.handle.min).Int(r.handle.max);
   out.EndRow();
 }
 
-TableCount WriteKitComposition(const fs::path& folder, int scale, std::uint64_t seed) {
+TableCount WriteKitComposition(const fs::path& folder, int scale, const BlockSize& size,
+                               std::uint64_t seed) {
   static constexpr std::string_view kColumns =
       "ID,Item,Key,PropKey,Number,Side1No,Side2No,AngleNo,FFBMin,FFBMax,FFHMin,FFHMax"
       ",FFL1No,FFL1Min,FFL1Max,FFL2No,FFL2Min,FFL2Max,FFL21No,FFL21Min,FFL21Max"
@@ -959,8 +979,8 @@ TableCount WriteKitComposition(const fs::path& folder, int scale, std::uint64_t 
   CsvWriter out(folder, "FrnSet", kColumns);
   std::int64_t key = 0;
   for (int b = 0; b < scale; ++b) {
-    const Block block{b};
-    for (int k = 0; k < kKits; ++k) {
+    const Block block{b, size};
+    for (int k = 0; k < block.size.kits; ++k) {
       const std::string kit = block.KitId(k);
       for (const KitRow& row : MakeKitRows(block, k, seed))
         WriteSetRow(out, kit, row, ++key);
@@ -971,17 +991,18 @@ TableCount WriteKitComposition(const fs::path& folder, int scale, std::uint64_t 
 
 // ---------------------------------------------------------------- composites, rules
 
-TableCount WriteComposites(const fs::path& folder, int scale, std::uint64_t seed) {
+TableCount WriteComposites(const fs::path& folder, int scale, const BlockSize& size,
+                           std::uint64_t seed) {
   static constexpr std::string_view kColumns =
       "ID,Item,PropKey,Number,StulpType,ColorCondition,Required,AlertIfNoArt"
       ",AlertIfIgnore,Note,ItemSideNo";
   CsvWriter out(folder, "FrnItoI", kColumns);
   for (int b = 0; b < scale; ++b) {
-    const Block block{b};
-    for (int c = 0; c < kComposites; ++c) {
+    const Block block{b, size};
+    for (int c = 0; c < block.size.composites; ++c) {
       Rng rng = EntityRng(seed, 'V', block.Composite(c));
       for (int part = 0; part < 3; ++part) {
-        const int item = PickMeasureFreeItem(rng);
+        const int item = PickMeasureFreeItem(block, rng);
         out.Text(block.CompositeId(c)).Text(block.ItemId(item)).Int(0).Int(1 + rng.Below(2));
         out.Int(rng.Chance(10) ? 4 : 0).Int(rng.Below(4)).Int(1).Text("").Text("").Text("");
         out.Int(0);
@@ -992,12 +1013,12 @@ TableCount WriteComposites(const fs::path& folder, int scale, std::uint64_t seed
   return out.Close();
 }
 
-TableCount WriteRules(const fs::path& folder, int scale) {
+TableCount WriteRules(const fs::path& folder, int scale, const BlockSize& size) {
   static constexpr std::string_view kColumns = "ID,PropKey,Default";
   CsvWriter out(folder, "FrnProp", kColumns);
   for (int b = 0; b < scale; ++b) {
-    const Block block{b};
-    for (int r = 0; r < kRules; ++r) {
+    const Block block{b, size};
+    for (int r = 0; r < block.size.rules; ++r) {
       const int decade = 1230 + 10 * (r % 7);
       out.Int(decade + 1).Int(block.Rule(r)).Int(1);
       out.EndRow();
@@ -1026,27 +1047,30 @@ struct FollowUp {
 FollowUp MakeCounterPlate(const Block& block, int family, std::uint64_t seed) {
   Rng rng = EntityRng(seed, 'S', block.Family(family));
   static constexpr std::array<int, 3> kMullions = {1, 2, 6};
-  FollowUp row{.code = block.CodeId(family, 0), .target = block.KeeperId(rng.Below(kKeepers))};
+  FollowUp row{.code = block.CodeId(family, 0),
+               .target = block.KeeperId(rng.Below(block.size.keepers))};
   row.number = 1 + rng.Below(2);
   if (rng.Chance(30))
     row.stulp = Pick(rng, kMullions);
   if (rng.Chance(10))
-    row.propKey = block.Rule(rng.Below(kRules));
+    row.propKey = block.Rule(rng.Below(block.size.rules));
   if (rng.Chance(20))
     row.side = 1 + rng.Below(4);
   if (rng.Chance(5))
-    row.kit = block.KitId(rng.Below(kKits));
+    row.kit = block.KitId(rng.Below(block.size.kits));
   return row;
 }
 
-TableCount WriteCounterPlates(const fs::path& folder, int scale, std::uint64_t seed) {
+TableCount WriteCounterPlates(const fs::path& folder, int scale, const BlockSize& size,
+                              std::uint64_t seed) {
   static constexpr std::string_view kColumns =
       "CatalogID,Item,Key,Number,StulpType,PropKey,ItemSideNo,ItemComplectID";
   CsvWriter out(folder, "FrnSchl", kColumns);
   std::int64_t key = 0;
   for (int b = 0; b < scale; ++b) {
-    for (int f = 0; f < kFamilies; ++f) {
-      const FollowUp row = MakeCounterPlate(Block{b}, f, seed);
+    const Block block{b, size};
+    for (int f = 0; f < block.Families(); ++f) {
+      const FollowUp row = MakeCounterPlate(block, f, seed);
       out.Text(row.code).Text(row.target).Int(++key).Int(row.number).Int(row.stulp);
       out.Int(row.propKey).Int(row.side).Text(row.kit);
       out.EndRow();
@@ -1055,16 +1079,16 @@ TableCount WriteCounterPlates(const fs::path& folder, int scale, std::uint64_t s
   return out.Close();
 }
 
-TableCount WriteCovers(const fs::path& folder, int scale) {
+TableCount WriteCovers(const fs::path& folder, int scale, const BlockSize& size) {
   static constexpr std::string_view kColumns =
       "CatalogID,Color,AccessoryID,Number,ItemSideNo,ItemComplectID";
   static constexpr std::array<std::string_view, 3> kCoverColours = {"9016", "8017", ""};
   CsvWriter out(folder, "FrnAbd", kColumns);
   for (int b = 0; b < scale; ++b) {
-    const Block block{b};
-    for (int f = 0; f < kFamilies; f += 5) {
+    const Block block{b, size};
+    for (int f = 0; f < block.Families(); f += 5) {
       for (std::size_t c = 0; c < kCoverColours.size(); ++c) {
-        const int accessory = static_cast<int>((f / 5 * 3 + c) % kAccessories);
+        const int accessory = static_cast<int>((f / 5 * 3 + c) % block.size.accessories);
         out.Text(block.CodeId(f, 1)).Text(kCoverColours[c]).Text(block.AccessoryCode(accessory));
         out.Int(1).Int(0).Text("");
         out.EndRow();
@@ -1080,19 +1104,20 @@ void WriteAccessoryRow(CsvWriter& out, const FollowUp& row, std::int64_t key) {
   out.EndRow();
 }
 
-TableCount WriteAccessories(const fs::path& folder, int scale) {
+TableCount WriteAccessories(const fs::path& folder, int scale, const BlockSize& size) {
   static constexpr std::string_view kColumns =
       "CatalogID,AccessoryID,Key,Number,PropKey,StulpType,ItemSideNo,ItemComplectID";
   CsvWriter out(folder, "FrnDop", kColumns);
   std::int64_t key = 0;
   for (int b = 0; b < scale; ++b) {
-    const Block block{b};
-    for (int f = 0; f < kFamilies; f += 3) {
-      FollowUp row{.code = block.CodeId(f, 2), .target = block.AccessoryCode(f % kAccessories)};
+    const Block block{b, size};
+    for (int f = 0; f < block.Families(); f += 3) {
+      FollowUp row{.code = block.CodeId(f, 2),
+                   .target = block.AccessoryCode(f % block.size.accessories)};
       row.number = 1 + f % 4;
       WriteAccessoryRow(out, row, ++key);
     }
-    for (int k = 0; k < kKeepers; ++k) {
+    for (int k = 0; k < block.size.keepers; ++k) {
       ForEachKeeperArticle(block, k, [&](const ArticleRow& article) {
         FollowUp row{.code = article.code, .target = block.AccessoryCode(0)};
         row.number = 2;
@@ -1105,7 +1130,8 @@ TableCount WriteAccessories(const fs::path& folder, int scale) {
 
 }  // namespace
 
-std::vector<TableCount> GenerateCatalogue(const fs::path& folder, int scale, std::uint64_t seed) {
+std::vector<TableCount> GenerateCatalogue(const fs::path& folder, int scale, std::uint64_t seed,
+                                          const BlockSize& size) {
   if (scale < 1)
     throw std::invalid_argument("The scale of a synthetic catalogue must be at least 1");
   fs::create_directories(folder);
@@ -1116,19 +1142,19 @@ std::vector<TableCount> GenerateCatalogue(const fs::path& folder, int scale, std
           WriteSystemColours(folder),
           WriteProperties(folder),
           WriteProfileSystems(folder),
-          WriteCatalog(folder, scale, seed),
+          WriteCatalog(folder, scale, size, seed),
           WriteMaterials(folder),
           WriteParameters(folder),
-          WriteKits(folder, scale),
-          WriteSides(folder, scale),
-          WriteItems(folder, scale),
-          WriteKitComposition(folder, scale, seed),
-          WriteArticles(folder, scale),
-          WriteCounterPlates(folder, scale, seed),
-          WriteAccessories(folder, scale),
-          WriteCovers(folder, scale),
-          WriteRules(folder, scale),
-          WriteComposites(folder, scale, seed)};
+          WriteKits(folder, scale, size),
+          WriteSides(folder, scale, size),
+          WriteItems(folder, scale, size),
+          WriteKitComposition(folder, scale, size, seed),
+          WriteArticles(folder, scale, size),
+          WriteCounterPlates(folder, scale, size, seed),
+          WriteAccessories(folder, scale, size),
+          WriteCovers(folder, scale, size),
+          WriteRules(folder, scale, size),
+          WriteComposites(folder, scale, size, seed)};
 }
 
 }  // namespace rxf

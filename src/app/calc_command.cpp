@@ -1,8 +1,11 @@
-// ramulex calc: the fittings of one position, selected from a catalogue, as JSON or a table.
+// ramulex calc: the fittings of one position, selected from a catalogue, as JSON or a table; of
+// many positions, as JSON lines (calc_batch_command.h).
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/calc_batch_command.h"
 #include "app/calc_result.h"
 #include "app/commands.h"
 #include "app/console.h"
@@ -23,7 +26,8 @@ struct CalcOptions {
   std::string choose = "first";
   std::string format = "json";
   bool explain = false;
-  std::string position;
+  int jobs = 0;
+  std::vector<std::string> positions;
 };
 
 int BadInput(const std::string& cp1251Message) {
@@ -32,11 +36,20 @@ int BadInput(const std::string& cp1251Message) {
   return kExitBadInput;
 }
 
+int RunBatchForm(const CalcOptions& options) {
+  if (options.format == "table")
+    return BadInput("--format table shows one position");
+  return RunCalcBatch(
+      CalcBatchOptions{options.catalogue, options.positions, options.jobs, options.explain});
+}
+
 int RunCalc(const CalcOptions& options) {
+  if (IsBatch(options.positions))
+    return RunBatchForm(options);
   TPositionInput input;
   std::unique_ptr<TDM> dm;
   try {
-    input = ParsePositionJson(ReadWholeFile(options.position));
+    input = ParsePositionJson(ReadWholeFile(options.positions.front()));
     dm = OpenCatalogue(options.catalogue);
   } catch (const Error& e) {
     return BadInput(e.what());
@@ -61,7 +74,9 @@ int RunCalc(const CalcOptions& options) {
 
 void AddCalcCommand(Commands& commands) {
   auto options = std::make_shared<CalcOptions>();
-  CLI::App* calc = commands.Add("calc", "Select the fittings of one position from a catalogue",
+  CLI::App* calc = commands.Add("calc",
+                                "Select the fittings of positions from a catalogue: of one as "
+                                "JSON or a table, of many as JSON lines in input order",
                                 [options] { return RunCalc(*options); });
   calc->add_option("--catalogue", options->catalogue,
                    "Catalogue file of the system, CSV folder or Paradox folder")
@@ -73,7 +88,12 @@ void AddCalcCommand(Commands& commands) {
       ->check(CLI::IsMember({"json", "table"}));
   calc->add_flag("--explain", options->explain,
                  "Add per sash the kit rows walked and why each was used or skipped");
-  calc->add_option("POSITION", options->position, "Position file (JSON)")->required();
+  calc->add_option("--jobs", options->jobs,
+                   "Threads that calculate many positions (default: one per core)")
+      ->check(CLI::PositiveNumber);
+  calc->add_option("POSITION", options->positions,
+                   "Position files (JSON); - reads positions as JSON lines from standard input")
+      ->required();
 }
 
 }  // namespace rxf::app

@@ -1,5 +1,6 @@
 #include "catalogue/catalog_lookups.h"
 
+#include "catalogue/schema.h"
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
 #include "foundation/format.h"
@@ -27,7 +28,7 @@ std::optional<RowRef> LocateOrRaise(const TDM& dm, std::string_view code, bool q
 }  // namespace
 
 std::optional<RowRef> LocateCatalog(const TDM& dm, std::string_view code) {
-  return dm.T_Catalog().Locate("ID", {std::string(code)});
+  return dm.T_Catalog().Locate(SchemaColumn(CatalogueTable::Catalog, "ID"), std::string(code));
 }
 
 std::string GetProdArticle(const TDM& dm, std::string_view code, int which, bool quiet) {
@@ -86,7 +87,7 @@ bool IsVirtualArticle(const TDM& dm, std::string_view code) {
   if (code.empty())
     return false;
   const auto row = LocateCatalog(dm, code);
-  return row && row->Integer("Virtual") == 1;
+  return row && row->Integer(SchemaColumn(CatalogueTable::Catalog, "Virtual")) == 1;
 }
 
 std::string MissingCatalogNameMessage(std::string_view code) {

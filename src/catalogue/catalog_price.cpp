@@ -1,6 +1,7 @@
 #include "catalogue/catalog_price.h"
 
 #include "catalogue/catalog_lookups.h"
+#include "catalogue/schema.h"
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
 #include "foundation/format.h"
@@ -15,6 +16,10 @@ constexpr std::int64_t kHundredPercent = 100 * Money::kScale;
 void RequireRate(const TCurrencyList* rates, std::int32_t currencyId) {
   if (rates && IndexOfCurrency(rates, currencyId) < 0)
     throw Error(Format("В списке курсов валют документа отсутствует валюта [%d]!"_w, currencyId));
+}
+
+consteval int CatalogColumn(std::string_view name) {
+  return SchemaColumn(CatalogueTable::Catalog, name);
 }
 
 Money RaisedByPercent(Money amount, Money percent) {
@@ -57,10 +62,10 @@ Money GetCatalogPrice(const TDM& dm, const TActiveCurrency& active, std::string_
       throw Error(MissingCatalogNameMessage(code));
     return Money();
   }
-  const Money converted =
-      ConvertPrice(active.List, static_cast<std::int32_t>(entry->Integer("Currency")), currentRate,
-                   entry->Currency("Price"));
-  const std::int64_t group = entry->Integer("PriceGrp");
+  const Money converted = ConvertPrice(
+      active.List, static_cast<std::int32_t>(entry->Integer(CatalogColumn("Currency"))),
+      currentRate, entry->Currency(CatalogColumn("Price")));
+  const std::int64_t group = entry->Integer(CatalogColumn("PriceGrp"));
   if (group == 0)
     return converted;
   const Money reduce =

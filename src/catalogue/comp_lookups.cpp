@@ -1,5 +1,6 @@
 #include "catalogue/comp_lookups.h"
 
+#include "catalogue/schema.h"
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
 #include "foundation/format.h"
@@ -8,8 +9,7 @@ namespace rxf {
 
 namespace {
 
-std::int32_t CompInteger(const TDM& dm, std::string_view kitId, std::string_view column,
-                         std::int32_t missing) {
+std::int32_t CompInteger(const TDM& dm, std::string_view kitId, int column, std::int32_t missing) {
   const auto row = FindComp(dm, kitId);
   return row ? static_cast<std::int32_t>(row->Integer(column)) : missing;
 }
@@ -17,7 +17,7 @@ std::int32_t CompInteger(const TDM& dm, std::string_view kitId, std::string_view
 }  // namespace
 
 std::optional<RowRef> FindComp(const TDM& dm, std::string_view kitId) {
-  return dm.T_FrnComp().Locate("ID", {std::string(kitId)});
+  return dm.T_FrnComp().Locate(SchemaColumn(CatalogueTable::FrnComp, "ID"), std::string(kitId));
 }
 
 std::string GetCompName(const TDM& dm, std::string_view kitId) {
@@ -36,15 +36,15 @@ std::optional<std::string> FindCompName(const TDM& dm, std::string_view kitId) {
 }
 
 std::int32_t GetCompGroup(const TDM& dm, std::string_view kitId) {
-  return CompInteger(dm, kitId, "Group", 0);
+  return CompInteger(dm, kitId, SchemaColumn(CatalogueTable::FrnComp, "Group"), 0);
 }
 
 std::int32_t GetCompImage(const TDM& dm, std::string_view kitId) {
-  return CompInteger(dm, kitId, "Image", 0);
+  return CompInteger(dm, kitId, SchemaColumn(CatalogueTable::FrnComp, "Image"), 0);
 }
 
 std::int32_t GetCompScrColor(const TDM& dm, std::string_view kitId) {
-  return CompInteger(dm, kitId, "ScrColor", 0xFFFFFF);
+  return CompInteger(dm, kitId, SchemaColumn(CatalogueTable::FrnComp, "ScrColor"), 0xFFFFFF);
 }
 
 TCompPrintInfo GetCompPrintInfo(const TDM& dm, std::string_view kitId) {
@@ -57,7 +57,9 @@ TCompPrintInfo GetCompPrintInfo(const TDM& dm, std::string_view kitId) {
 std::int32_t GetSideHandleDirect(const TDM& dm, std::string_view kitId, int sideNo) {
   const auto row =
       dm.T_FrnSide().Locate("ID;Side", {std::string(kitId), static_cast<double>(sideNo)});
-  return row ? static_cast<std::int32_t>(row->Integer("HandleDirect")) : 0;
+  return row ? static_cast<std::int32_t>(
+                   row->Integer(SchemaColumn(CatalogueTable::FrnSide, "HandleDirect")))
+             : 0;
 }
 
 }  // namespace rxf

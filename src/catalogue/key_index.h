@@ -1,7 +1,12 @@
-// The rows of a table ordered by the value of one column, so that the rows holding a given value
-// are found in logarithmic time and come out in walk order.
+// The rows of a table grouped by the value of one column and found by hashing that value, so that
+// the rows holding a given value cost what they are, whatever the size of the table, and come out
+// in walk order. A lookup touches one slot of the table, which holds the value itself when it is a
+// number or a short text, and the value's rows. Built with the table and read-only afterwards: any
+// number of threads may search it at once.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -23,13 +28,30 @@ class KeyIndex {
   std::optional<std::span<const RowIndex>> Find(const Column& column, const ExprValue& value) const;
 
  private:
-  std::span<const RowIndex> FindText(const Column& column, std::string_view text) const;
-  std::span<const RowIndex> FindWhole(const Column& column, double number) const;
+  static constexpr std::size_t kInlineText = 15;
+  static constexpr std::uint8_t kLongText = 0xFF;
+
+  // One value: where its rows are, and the value (its hash and, when short, the text itself).
+  struct Slot {
+    std::uint32_t Begin = 0;
+    std::uint32_t Count = 0;  // 0: a free slot
+    std::uint64_t Key = 0;    // the number, or the hash of the text
+    std::array<char, kInlineText> Text{};
+    std::uint8_t Length = 0;  // of Text, or kLongText: compare with the column
+  };
+
+  template <typename Key>
+  void Build(const Column& column);
+  template <typename Key>
+  std::span<const RowIndex> FindKey(const Column& column, Key key) const;
 
   int columnIndex_;
-  // Text columns: every row, by text (no value counts as ""), then row. Whole-number columns:
-  // the rows holding a value, by value, then row; a row without value equals no number.
+  // The rows holding each value, value after value, each value's rows ascending. Text columns:
+  // every row (no value counts as ""). Whole-number columns: the rows holding a value; a row
+  // without value equals no number.
   std::vector<RowIndex> rows_;
+  // Open addressing by the value's hash with linear probing, at most half the slots used.
+  std::vector<Slot> slots_;
 };
 
 }  // namespace rxf

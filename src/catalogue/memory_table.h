@@ -48,11 +48,25 @@ class MemoryTable {
   Money Currency(RowIndex row, int column) const { return columns_[column].Currency(row); }
   std::string_view Text(RowIndex row, int column) const { return columns_[column].Text(row); }
   ExprValue Value(RowIndex row, int column) const { return columns_[column].Value(row); }
+  // Whether "cell op value" holds as a filter compares (see CompareHolds), the cell read in place.
+  bool Holds(RowIndex row, int column, ExprNode::Op op, const ExprValue& value) const;
+  bool Equals(RowIndex row, int column, const ExprValue& value) const {
+    return Holds(row, column, ExprNode::Op::Eq, value);
+  }
 
  private:
   const TableSchema* schema_;
   std::vector<Column> columns_;
-  std::unordered_map<std::string, int> columnsByUpperName_;
+  // Looked up without building an upper-case copy of the name: lookups sit on hot paths.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
+  };
+  struct SameName {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  std::unordered_map<std::string, int, NameHash, SameName> columnsByName_;
   std::vector<KeyIndex> indexes_;
 };
 
@@ -72,6 +86,14 @@ class RowRef {
   Money Currency(std::string_view column) const;
   std::string Text(std::string_view column) const;
   ExprValue Value(std::string_view column) const;
+
+  // The same by column position (see SchemaColumn), for hot loops.
+  bool IsNull(int column) const { return table_->IsNull(index_, column); }
+  std::int64_t Integer(int column) const { return table_->Integer(index_, column); }
+  double Float(int column) const { return table_->Float(index_, column); }
+  Money Currency(int column) const { return table_->Currency(index_, column); }
+  std::string Text(int column) const { return std::string(table_->Text(index_, column)); }
+  ExprValue Value(int column) const { return table_->Value(index_, column); }
 
  private:
   const MemoryTable* table_;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "catalogue/schema.h"
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
 #include "foundation/format.h"
@@ -36,7 +37,7 @@ bool RuleListsDecade(const TableView& props, std::int32_t propKey, std::int32_t 
 bool CheckProperties(const TDM& dm, std::int32_t propKey, std::span<const std::string> propList,
                      int kind) {
   const TableView& props = dm.T_FrnProp();
-  if (!props.Locate("PropKey", {static_cast<double>(propKey)}))
+  if (!props.Locate(SchemaColumn(CatalogueTable::FrnProp, "PropKey"), static_cast<double>(propKey)))
     return true;
   const std::string kindText = std::to_string(kind);
   for (const std::string& line : propList) {

@@ -6,23 +6,35 @@
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
 #include "foundation/format.h"
-#include "foundation/text.h"
 
 namespace rxf {
 
 namespace {
 
-std::vector<int> ResolveColumns(const MemoryTable& table, std::string_view columns) {
-  std::vector<int> indexes;
-  const int count = CountTokens(columns, ";");
-  for (int token = 1; token <= count; ++token)
-    indexes.push_back(table.ColumnIndex(GetToken(columns, token, ";", true)));
-  return indexes;
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
 }
 
-bool Equal(const ExprValue& a, const ExprValue& b) {
-  const auto order = CompareValues(a, b);
-  return order && *order == 0;
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
+// The columns of names separated by ";", read in place: lookups sit on hot paths.
+std::vector<int> ResolveColumns(const MemoryTable& table, std::string_view columns) {
+  std::vector<int> indexes;
+  if (columns.empty())
+    return indexes;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = columns.find(';', start);
+    indexes.push_back(table.ColumnIndex(Trimmed(columns.substr(start, end - start))));
+    if (end == std::string_view::npos)
+      return indexes;
+    start = end + 1;
+  }
 }
 
 }  // namespace
@@ -72,6 +84,35 @@ std::size_t TableView::Count(const TableFilter& filter) const {
   return count;
 }
 
+template <typename Visit>
+void TableView::ForEachRowWhere(int column, const ExprValue& value, Visit&& visit) const {
+  std::optional<std::span<const RowIndex>> candidates;
+  if (const KeyIndex* index = table_->IndexOn(column))
+    candidates = index->Find(table_->ColumnAt(column), value);
+  // The index holds exactly the rows whose value is equal: only a full scan compares.
+  for (const RowIndex row : candidates.value_or(Rows()))
+    if ((candidates ? Contains(row) : table_->Equals(row, column, value)) && !visit(row))
+      return;
+}
+
+std::vector<RowIndex> TableView::RowsWhere(int column, const ExprValue& value) const {
+  std::vector<RowIndex> rows;
+  ForEachRowWhere(column, value, [&rows](RowIndex row) {
+    rows.push_back(row);
+    return true;
+  });
+  return rows;
+}
+
+std::optional<RowRef> TableView::Locate(int column, const ExprValue& value) const {
+  std::optional<RowRef> found;
+  ForEachRowWhere(column, value, [&](RowIndex row) {
+    found = RowRef(*table_, row);
+    return false;
+  });
+  return found;
+}
+
 std::optional<RowRef> TableView::Locate(std::string_view columns,
                                         std::initializer_list<ExprValue> values) const {
   const std::vector<int> indexes = ResolveColumns(*table_, columns);
@@ -85,7 +126,7 @@ std::optional<RowRef> TableView::Locate(std::string_view columns,
       candidates = index->Find(table_->ColumnAt(indexes[i]), wanted[i]);
   const auto matches = [&](RowIndex row) {
     for (std::size_t i = 0; i < indexes.size(); ++i)
-      if (!Equal(table_->Value(row, indexes[i]), wanted[i]))
+      if (!table_->Equals(row, indexes[i], wanted[i]))
         return false;
     return true;
   };

@@ -41,9 +41,18 @@ class TableView {
   std::optional<RowRef> Locate(std::string_view columns,
                                std::initializer_list<ExprValue> values) const;
 
+  // By column position (see SchemaColumn), for hot paths: the view's rows whose column equals
+  // value as a filter's "=" counts equality, in walk order, found through the column's index
+  // when it has one; and the first of them.
+  std::vector<RowIndex> RowsWhere(int column, const ExprValue& value) const;
+  std::optional<RowRef> Locate(int column, const ExprValue& value) const;
+
  private:
   template <typename Visit>
   void ForEachMatch(const TableFilter& filter, Visit&& visit) const;
+  // Visits the rows RowsWhere gives until visit returns false.
+  template <typename Visit>
+  void ForEachRowWhere(int column, const ExprValue& value, Visit&& visit) const;
 
   std::string name_;
   const MemoryTable* table_;

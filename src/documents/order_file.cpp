@@ -106,6 +106,7 @@ void TrxfOrder::ReadLists(TSpecStream& stream) {
   Note = TextToLines(stream.ReadString());
   positions_.clear();
   const std::int32_t positionCount = stream.ReadCount(kPositionRecordSize);
+  positions_.reserve(static_cast<std::size_t>(positionCount));
   for (std::int32_t i = 0; i < positionCount; ++i) {
     auto position = std::make_unique<TrxfConstruction>(this);
     position->Load(stream, Version);

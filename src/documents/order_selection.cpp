@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "documents/moment.h"
+#include "documents/order_runs.h"
 #include "foundation/cp1251.h"
 #include "foundation/disk_path.h"
 #include "foundation/paths.h"
@@ -194,17 +195,23 @@ void TrxfOrderSelection::SortByFile() {
   });
 }
 
-void TrxfOrderSelection::BuildMatList(TMatList& list, const TDM& dm, UiServices& ui) const {
+void TrxfOrderSelection::BuildMatList(TMatList& list, const TDM& dm, UiServices& ui,
+                                      int jobs) const {
   const BusyCursorScope busy(ui);
-  TWorkOrder work(ordersDir_);
+  std::vector<const TrxfOrderSelectionItem*> included;
+  for (const auto& item : items_)
+    if (item->Included)
+      included.push_back(item.get());
   TMatListMerger merger(list);
-  for (const auto& item : items_) {
-    if (!item->Included)
-      continue;
-    const TrxfOrder* order = work.Read(item->OrderFile, ui);
-    if (const TrxfConstruction* position = order ? order->FindPosition(item->PosNo) : nullptr)
-      merger.AddPositionLines(*position);
-  }
+  ForEachRunLines(ordersDir_, PlanOrderRuns(ordersDir_, included), jobs, ui,
+                  [&](const TOrderRun&, const TRunLines& items) {
+                    for (const TItemLines& lines : items) {
+                      if (!lines.Flugel1)
+                        continue;
+                      merger.MergeSashLines(*lines.Flugel1, lines.Number);
+                      merger.MergeSashLines(*lines.Flugel2, lines.Number);
+                    }
+                  });
   SortMatListByID(list);
   RepriceMatList(list, dm, TActiveCurrency{Currency, &Currencies});
 }

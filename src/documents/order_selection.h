@@ -21,6 +21,7 @@
 #include "documents/mat_list.h"
 #include "documents/order.h"
 #include "foundation/datetime.h"
+#include "foundation/parallel.h"
 #include "foundation/version.h"
 
 namespace rxf {
@@ -98,8 +99,10 @@ class TrxfOrderSelection {
   // Merges the lines of the positions of the included items into list, sorts it by article code
   // and prices it anew from the catalogue in the selection's currency at its rates. Items whose
   // order does not load whole, or whose position is gone, add nothing. A missing order file or a
-  // price lookup raises Error and ends the building.
-  void BuildMatList(TMatList& list, const TDM& dm, UiServices& ui) const;
+  // price lookup raises Error and ends the building. The order files are read on jobs threads
+  // ahead of the merging, which takes them in item order: the list, the messages and the
+  // questions are those of reading them one after the other.
+  void BuildMatList(TMatList& list, const TDM& dm, UiServices& ui, int jobs = CoreCount()) const;
 
   // As TrxfOrder's, with "Ошибка сохранения выборки!..." and "Ошибка загрузки выборки!...". A
   // file that is no selection file shows "Данный файл не является файлом Korvat Tessarin!" and

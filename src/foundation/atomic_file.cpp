@@ -164,22 +164,28 @@ class ReadOnlyFile {
   ReadOnlyFile(const ReadOnlyFile&) = delete;
   ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
-  // Reads to the end, whatever the size said beforehand: the file may grow meanwhile.
+  // Reads to the end, whatever the size said beforehand: the file may grow meanwhile. The bytes
+  // go straight into the text, which keeps room for a few more (readers append a guard).
   std::string ReadAll() {
-    std::string content;
+    constexpr std::size_t kRoom = 64;
     struct stat info {};
-    if (::fstat(fd_, &info) == 0 && info.st_size > 0)
-      content.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[64 * 1024];
+    const std::size_t expected =
+        ::fstat(fd_, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    std::string content(expected + kRoom, '\0');
+    std::size_t size = 0;
     for (;;) {
-      const ssize_t count = ::read(fd_, buffer, sizeof buffer);
+      if (size == content.size())
+        content.resize(2 * content.size());
+      const ssize_t count = ::read(fd_, content.data() + size, content.size() - size);
       if (count < 0 && errno == EINTR)
         continue;
       if (count < 0)
         ThrowSystemError();
-      if (count == 0)
+      if (count == 0) {
+        content.resize(size);
         return content;
-      content.append(buffer, static_cast<std::size_t>(count));
+      }
+      size += static_cast<std::size_t>(count);
     }
   }
 

@@ -374,29 +374,9 @@ class Evaluator {
       case Op::Le:
       case Op::Gt:
       case Op::Ge:
-        return Compare(node.op, Eval(left), Eval(right)) ? 1.0 : 0.0;
+        return CompareHolds(node.op, Eval(left), Eval(right)) ? 1.0 : 0.0;
       default:
         return Arithmetic(node.op, Eval(left), Eval(right));
-    }
-  }
-
-  static bool Compare(Op op, const ExprValue& a, const ExprValue& b) {
-    const std::optional<int> order = CompareValues(a, b);
-    if (!order)
-      return op == Op::Ne;
-    switch (op) {
-      case Op::Eq:
-        return *order == 0;
-      case Op::Ne:
-        return *order != 0;
-      case Op::Lt:
-        return *order < 0;
-      case Op::Le:
-        return *order <= 0;
-      case Op::Gt:
-        return *order > 0;
-      default:
-        return *order >= 0;
     }
   }
 
@@ -468,6 +448,29 @@ std::optional<int> CompareValues(const ExprValue& a, const ExprValue& b) {
   const std::string left = ValueAsText(a);
   const std::string right = ValueAsText(b);
   return left.compare(right) < 0 ? -1 : (left == right ? 0 : 1);
+}
+
+bool CompareHolds(ExprNode::Op op, const ExprValue& a, const ExprValue& b) {
+  return OrderHolds(op, CompareValues(a, b));
+}
+
+bool OrderHolds(ExprNode::Op op, std::optional<int> order) {
+  if (!order)
+    return op == Op::Ne;
+  switch (op) {
+    case Op::Eq:
+      return *order == 0;
+    case Op::Ne:
+      return *order != 0;
+    case Op::Lt:
+      return *order < 0;
+    case Op::Le:
+      return *order <= 0;
+    case Op::Gt:
+      return *order > 0;
+    default:
+      return *order >= 0;
+  }
 }
 
 }  // namespace rxf

@@ -90,4 +90,10 @@ class Expression {
 // two cannot be ordered (nothing against a number).
 std::optional<int> CompareValues(const ExprValue& a, const ExprValue& b);
 
+// Whether "a op b" holds for a comparison (=, <>, <, <=, >, >=) as filters and conditions count
+// it: two values that cannot be ordered are unequal and nothing else.
+bool CompareHolds(ExprNode::Op op, const ExprValue& a, const ExprValue& b);
+// The same for an order CompareValues gave.
+bool OrderHolds(ExprNode::Op op, std::optional<int> order);
+
 }  // namespace rxf

@@ -1,5 +1,6 @@
 #include "foundation/format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,9 +24,10 @@ struct Decimal {
 Decimal DecimalOf(double value) {
   Decimal result;
   result.negative = std::signbit(value);
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(value));
-  // buffer: "d.ddddddddddddddddde[+-]xx"
+  // "d.ddddddddddddddddde[+-]xx": the digits printf's "%.17e" gives, found without its cost.
+  char buffer[40] = {};
+  std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific,
+                17);
   result.digits = std::string(1, buffer[0]) + std::string(buffer + 2, 17);
   result.integer_digits = std::atoi(buffer + 20) + 1;
   return result;

@@ -1,8 +1,11 @@
 #include "foundation/money.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
@@ -17,12 +20,33 @@ using Int128 = __int128;
   throw Error(std::string("Переполнение денежной суммы"_w));
 }
 
+bool FitsInt64(Int128 value) {
+  return value >= std::numeric_limits<std::int64_t>::min() &&
+         value <= std::numeric_limits<std::int64_t>::max();
+}
+
+// magnitude / den and the remainder, by the cheapest exact means: a shift for a power of two,
+// 64-bit division when both fit.
+std::pair<Int128, Int128> DivideMagnitude(Int128 magnitude, Int128 den) {
+  if ((den & (den - 1)) == 0) {
+    const int shift = den >> 64 == 0 ? std::countr_zero(static_cast<std::uint64_t>(den))
+                                     : 64 + std::countr_zero(static_cast<std::uint64_t>(den >> 64));
+    return {magnitude >> shift, magnitude & (den - 1)};
+  }
+  if (magnitude >> 64 == 0 && den >> 64 == 0) {
+    const auto m = static_cast<std::uint64_t>(magnitude);
+    const auto d = static_cast<std::uint64_t>(den);
+    return {m / d, m % d};
+  }
+  return {magnitude / den, magnitude % den};
+}
+
 // num / den rounded to the nearest integer, ties to even; den > 0.
 Int128 RoundTiesToEven(Int128 num, Int128 den) {
   const bool negative = num < 0;
   const Int128 magnitude = negative ? -num : num;
-  Int128 quotient = magnitude / den;
-  const Int128 twice_remainder = (magnitude % den) * 2;
+  auto [quotient, remainder] = DivideMagnitude(magnitude, den);
+  const Int128 twice_remainder = remainder * 2;
   if (twice_remainder > den || (twice_remainder == den && (quotient & 1) != 0))
     ++quotient;
   return negative ? -quotient : quotient;
@@ -48,14 +72,16 @@ BinaryFraction Decompose(double value) {
   const double fraction = std::frexp(value, &exponent);
   auto mantissa = static_cast<std::int64_t>(std::ldexp(fraction, 53));
   exponent -= 53;
-  while (mantissa != 0 && (mantissa & 1) == 0) {
-    mantissa /= 2;
-    ++exponent;
-  }
-  return {mantissa, exponent};
+  if (mantissa == 0)
+    return {0, exponent};
+  const int zeros = std::countr_zero(static_cast<std::uint64_t>(mantissa));
+  return {mantissa >> zeros, exponent + zeros};
 }
 
 Int128 CheckedMultiply(Int128 a, Int128 b) {
+  // Two 64-bit factors cannot leave 127 bits.
+  if (FitsInt64(a) && FitsInt64(b))
+    return a * b;
   Int128 product = 0;
   if (__builtin_mul_overflow(a, b, &product))
     ThrowOverflow();

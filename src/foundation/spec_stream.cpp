@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <variant>
@@ -38,6 +39,11 @@ enum Tag : std::uint16_t {
 };
 
 std::uint64_t LoadLittleEndian(std::string_view bytes) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t value = 0;
+    std::memcpy(&value, bytes.data(), std::min(bytes.size(), sizeof value));
+    return value;
+  }
   std::uint64_t value = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i)
     value |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
@@ -293,7 +299,20 @@ std::string TSpecStream::ReadString() {
   return text;
 }
 
+std::optional<std::uint64_t> TSpecStream::TakePayloadOf(std::uint16_t tag, std::uint16_t other) {
+  if (data_.size() < kTaggedSlotSize || position_ > data_.size() - kTaggedSlotSize)
+    return std::nullopt;
+  const std::string_view slot = std::string_view(data_).substr(position_, kTaggedSlotSize);
+  const auto found = static_cast<std::uint16_t>(LoadLittleEndian(slot.substr(0, 2)));
+  if (found != tag && found != other)
+    return std::nullopt;
+  position_ += kTaggedSlotSize;
+  return LoadLittleEndian(slot.substr(kPayloadOffset));
+}
+
 std::int32_t TSpecStream::ReadInteger() {
+  if (const auto payload = TakePayloadOf(kInt32))
+    return static_cast<std::int32_t>(*payload);
   const std::size_t offset = position_;
   constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
   constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
@@ -312,16 +331,22 @@ std::int32_t TSpecStream::ReadCount(std::size_t minRecordSize) {
 }
 
 std::uint8_t TSpecStream::ReadByte() {
+  if (const auto payload = TakePayloadOf(kUInt8))
+    return static_cast<std::uint8_t>(*payload);
   const std::size_t offset = position_;
   return static_cast<std::uint8_t>(ValueOf(Take(kTaggedSlotSize), offset).Whole(0, 255, "байт"_w));
 }
 
 bool TSpecStream::ReadBoolean() {
+  if (const auto payload = TakePayloadOf(kBoolean))
+    return static_cast<std::int16_t>(*payload) != 0;
   const std::size_t offset = position_;
   return ValueOf(Take(kTaggedSlotSize), offset).IsNonZero();
 }
 
 double TSpecStream::ReadReal() {
+  if (const auto payload = TakePayloadOf(kReal, kDate))
+    return std::bit_cast<double>(*payload);
   const std::size_t offset = position_;
   return ValueOf(Take(kTaggedSlotSize), offset).Real();
 }
@@ -335,6 +360,8 @@ TDateTime TSpecStream::ReadDate() {
 }
 
 Money TSpecStream::ReadCurrency() {
+  if (const auto payload = TakePayloadOf(kCurrency))
+    return Money::FromTicks(std::bit_cast<std::int64_t>(*payload));
   const std::size_t offset = position_;
   return ValueOf(Take(kTaggedSlotSize), offset).Currency();
 }

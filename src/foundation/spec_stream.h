@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -84,6 +85,11 @@ class TSpecStream {
   // Up to count bytes from the position, which moves past them; fewer at the end of the data.
   std::string_view Take(std::size_t count);
   std::int32_t ReadTextCount();
+  // The payload of the tagged slot at the position when its tag is tag or other, the position
+  // moved past it; nullopt, the position kept, otherwise. The slots a stream writes are read
+  // this way without the general decoding.
+  std::optional<std::uint64_t> TakePayloadOf(std::uint16_t tag) { return TakePayloadOf(tag, tag); }
+  std::optional<std::uint64_t> TakePayloadOf(std::uint16_t tag, std::uint16_t other);
 
   std::string data_;
   std::size_t position_ = 0;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "foundation/cp1251.h"
@@ -40,11 +41,14 @@ std::int64_t FieldValue(std::string_view version, int index) {
   return value;
 }
 
+}  // namespace
+
+// The usual form is read without parsing: records compare versions once each.
 std::int64_t VersionKey(std::string_view version) {
+  if (const std::optional<std::int64_t> key = UsualVersionKey(version))
+    return *key;
   return FieldValue(version, 1) + 31 * FieldValue(version, 2) + 365 * FieldValue(version, 3);
 }
-
-}  // namespace
 
 bool VersionOlder(std::string_view a, std::string_view b) {
   return VersionKey(a) < VersionKey(b);

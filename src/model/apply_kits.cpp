@@ -2,7 +2,7 @@
 // roles from the main kit, calculating, keeping both sashes on one system, and pricing.
 #include "catalogue/comp_lookups.h"
 #include "catalogue/data_module.h"
-#include "catalogue/table_filter.h"
+#include "catalogue/schema.h"
 #include "foundation/numbers.h"
 #include "model/construction.h"
 #include "model/flugel.h"
@@ -91,7 +91,8 @@ void TrxfFurnComp::ApplySides(const TDM& dm) {
   }
   const TableView& sides = dm.T_FrnSide();
   const MemoryTable& table = sides.Table();
-  for (const RowIndex row : sides.Query("ID=" + QuotedText(ComplectID))) {
+  for (const RowIndex row :
+       sides.RowsWhere(SchemaColumn(CatalogueTable::FrnSide, "ID"), ComplectID)) {
     const RowRef side(table, row);
     const std::int64_t index = side.Integer("Side") - 1;
     if (index < 0 || index >= static_cast<std::int64_t>(Flugel->Points.size()) ||

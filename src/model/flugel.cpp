@@ -219,12 +219,14 @@ void TrxfFlugel::Save(TSpecStream& stream) const {
 void TrxfFlugel::Load(TSpecStream& stream, std::string_view version) {
   ClearPoints();
   const std::int32_t pointCount = stream.ReadCount(kPointRecordSize);
+  Points.reserve(static_cast<std::size_t>(pointCount));
   for (std::int32_t i = 0; i < pointCount; ++i) {
     Points.push_back(std::make_unique<TrxfPoint>(this));
     Points.back()->Load(stream, version);
   }
   ClearLines();
   const std::int32_t lineCount = stream.ReadCount(kLineRecordSize);
+  Lines.reserve(static_cast<std::size_t>(lineCount));
   for (std::int32_t i = 0; i < lineCount; ++i) {
     Lines.push_back(std::make_unique<TrxfLine>(this));
     Lines.back()->Load(stream, version);
@@ -240,6 +242,7 @@ void TrxfFlugel::Load(TSpecStream& stream, std::string_view version) {
   }
   ClearMatList();
   const std::int32_t lineItems = stream.ReadCount(kMatLineRecordSize);
+  MatList.reserve(static_cast<std::size_t>(lineItems));
   for (std::int32_t i = 0; i < lineItems; ++i) {
     MatList.push_back(std::make_unique<TrxfMatListItem>());
     MatList.back()->Load(stream, version);

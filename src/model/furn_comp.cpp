@@ -93,6 +93,7 @@ void TrxfFurnComp::Load(TSpecStream& stream, std::string_view version) {
   AddComplects = TextToLines(stream.ReadString());
   const std::int32_t count = stream.ReadCount(kItemRecordSize);
   ClearItems();
+  Items.reserve(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
     Items.push_back(std::make_unique<TrxfFurnItem>(this));
     Items.back()->Load(stream, version);

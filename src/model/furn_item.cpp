@@ -7,9 +7,10 @@ namespace rxf {
 
 namespace {
 
-constexpr std::string_view kHistoryFrom = "06.10.2015";
-constexpr std::string_view kCommentFrom = "03.03.2019";
-constexpr std::string_view kSideAndKitFrom = "26.12.2019";
+// The versions that added fields, as version keys.
+constexpr std::int64_t kHistoryFrom = *UsualVersionKey("06.10.2015");
+constexpr std::int64_t kCommentFrom = *UsualVersionKey("03.03.2019");
+constexpr std::int64_t kSideAndKitFrom = *UsualVersionKey("26.12.2019");
 
 }  // namespace
 
@@ -44,11 +45,12 @@ void TrxfFurnItem::Load(TSpecStream& stream, std::string_view version) {
   Article = stream.ReadString();
   Length = stream.ReadSingle();
   Count = stream.ReadInteger();
-  if (VersionNotOlder(version, kHistoryFrom))
+  const std::int64_t key = VersionKey(version);
+  if (key >= kHistoryFrom)
     History = stream.ReadString();
-  if (VersionNotOlder(version, kCommentFrom))
+  if (key >= kCommentFrom)
     Comment = stream.ReadString();
-  if (VersionNotOlder(version, kSideAndKitFrom)) {
+  if (key >= kSideAndKitFrom) {
     SideNo = stream.ReadInteger();
     Reserved1 = stream.ReadInteger();
     Reserved2 = stream.ReadInteger();

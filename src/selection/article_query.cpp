@@ -3,11 +3,13 @@
 #include <optional>
 
 #include "catalogue/data_module.h"
+#include "catalogue/schema.h"
 #include "catalogue/table_filter.h"
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
 #include "foundation/format.h"
 #include "foundation/numbers.h"
+#include "selection/article_terms.h"
 #include "selection/row_codes.h"
 
 namespace rxf {
@@ -104,9 +106,7 @@ void AppendAttributeClauses(std::string& f, const TArticleQuery& q, const TItemF
     Append(f, Clause("ProfWidthMin <= %.0f and ProfWidthMax >= %.0f ", q.ProfWidth, q.ProfWidth),
            Clause(" and ProfWidthMin <= %.0f and ProfWidthMax >= %.0f ", q.ProfWidth, q.ProfWidth));
   if (flags.HasProfSys) {
-    if (q.ProfSys.empty())
-      throw Error(Format("Для комплекта фурнитуры [%s]\r\nне указана система ответных планок!"_w,
-                         q.KitName));
+    RequireProfSys(q);
     const std::string value = QuotedText(q.ProfSys);
     Append(f, "ProfSys = " + value + " ", "and ProfSys = " + value + " ");
   }
@@ -117,12 +117,18 @@ void AppendAttributeClauses(std::string& f, const TArticleQuery& q, const TItemF
            Clause("and (Direct = %d or Direct = %d) ", 3, q.Direct));
 }
 
+consteval int ItemColumn(std::string_view name) {
+  return SchemaColumn(CatalogueTable::FrnItem, name);
+}
+
 TItemFlags FlagsOf(const RowRef& item) {
-  const auto flag = [&](std::string_view column) { return item.Integer(column) == 1; };
-  return {flag("HasFalzLuft"),    flag("HasFalzSize"), flag("HasFalzPos"),
-          flag("CheckWeight"),    flag("HasDornMass"), flag("CheckThickness"),
-          flag("CheckProfWidth"), flag("HasProfSys"),  flag("CheckStulpType"),
-          flag("CheckDirect"),    flag("HasColor")};
+  const auto flag = [&](int column) { return item.Integer(column) == 1; };
+  return {flag(ItemColumn("HasFalzLuft")),    flag(ItemColumn("HasFalzSize")),
+          flag(ItemColumn("HasFalzPos")),     flag(ItemColumn("CheckWeight")),
+          flag(ItemColumn("HasDornMass")),    flag(ItemColumn("CheckThickness")),
+          flag(ItemColumn("CheckProfWidth")), flag(ItemColumn("HasProfSys")),
+          flag(ItemColumn("CheckStulpType")), flag(ItemColumn("CheckDirect")),
+          flag(ItemColumn("HasColor"))};
 }
 
 std::size_t ChooseRow(const TSelectionContext& context, std::span<const RowIndex> rows) {
@@ -136,7 +142,48 @@ std::size_t ChooseRow(const TSelectionContext& context, std::span<const RowIndex
   return chosen < rows.size() ? chosen : 0;
 }
 
+// The articles of the filter, or of its colourless fallback when the filter finds none.
+struct Matches {
+  std::vector<RowIndex> Rows;
+  bool FellBack = false;
+  double PrimaryMeasure = 0;
+};
+
+Matches MatchingRows(const TableView& articles, const TArticleQuery& query,
+                     const TItemFlags& flags) {
+  Matches matches;
+  const std::string noColor;
+  if (const std::optional<TArticleTerms> terms = BuildArticleTerms(query, flags)) {
+    matches.PrimaryMeasure = terms->PrimaryMeasure;
+    matches.Rows = MatchArticles(articles, *terms, flags.HasColor ? &query.Color : nullptr);
+    if (matches.Rows.empty() && flags.HasColor) {
+      matches.FellBack = true;
+      matches.Rows = MatchArticles(articles, *terms, &noColor);
+    }
+    return matches;
+  }
+  const TArticleFilters filters = BuildArticleFilters(query, flags);
+  matches.PrimaryMeasure = filters.PrimaryMeasure;
+  matches.Rows = articles.Query(filters.Filter);
+  if (matches.Rows.empty() && flags.HasColor) {
+    matches.FellBack = true;
+    matches.Rows = articles.Query(filters.Fallback);
+  }
+  return matches;
+}
+
+std::string UsedFilter(const TArticleQuery& query, const TItemFlags& flags, bool fellBack) {
+  const TArticleFilters filters = BuildArticleFilters(query, flags);
+  return fellBack ? filters.Fallback : filters.Filter;
+}
+
 }  // namespace
+
+void RequireProfSys(const TArticleQuery& query) {
+  if (query.ProfSys.empty())
+    throw Error(Format("Для комплекта фурнитуры [%s]\r\nне указана система ответных планок!"_w,
+                       query.KitName));
+}
 
 TArticleFilters BuildArticleFilters(const TArticleQuery& query, const TItemFlags& flags) {
   const RangeClause range = RangeClauseOf(query);
@@ -158,22 +205,18 @@ TArticleFilters BuildArticleFilters(const TArticleQuery& query, const TItemFlags
 TArticleResult QueryArticle(const TSelectionContext& context, const TArticleQuery& query) {
   TArticleResult result;
   const TDM& dm = context.Catalogue;
-  if (!dm.T_FrnArt().Locate("ID", {query.Item}))
+  if (!dm.T_FrnArt().Locate(SchemaColumn(CatalogueTable::FrnArt, "ID"), query.Item))
     return result;
-  const auto item = dm.T_FrnItem().Locate("ID", {query.Item});
+  const auto item = dm.T_FrnItem().Locate(ItemColumn("ID"), query.Item);
   if (!item)
     throw Error(Format("Элемент фурнитуры [%s] не найден в документации!"_w, query.Item));
-  const std::string itemName = item->Text("Name");
+  const std::string itemName = item->Text(ItemColumn("Name"));
   const TItemFlags flags = FlagsOf(*item);
 
-  const TArticleFilters filters = BuildArticleFilters(query, flags);
-  result.Filter = filters.Filter;
-  std::vector<RowIndex> rows = dm.T_FrnArt().Query(filters.Filter);
-  if (rows.empty() && flags.HasColor) {
-    result.Filter = filters.Fallback;
-    rows = dm.T_FrnArt().Query(filters.Fallback);
-  }
-
+  const Matches matches = MatchingRows(dm.T_FrnArt(), query, flags);
+  const std::vector<RowIndex>& rows = matches.Rows;
+  if (rows.empty() || context.Trace)
+    result.Filter = UsedFilter(query, flags, matches.FellBack);
   if (rows.empty()) {
     if (!query.Required)
       return result;
@@ -182,18 +225,19 @@ TArticleResult QueryArticle(const TSelectionContext& context, const TArticleQuer
     throw Error(
         Format("В БД артикулов фурнитуры не найден подходящий\r\nартикул для элемента "
                "фурнитуры [%s]!\r\n\r\nИскомый запрос:\r\n%s"_w,
-               itemName, filters.Filter));
+               itemName, BuildArticleFilters(query, flags).Filter));
   }
   const RowRef chosen(dm.T_FrnArt().Table(), rows[ChooseRow(context, rows)]);
-  result.Article = chosen.Text("CatalogID");
+  result.Article = chosen.Text(SchemaColumn(CatalogueTable::FrnArt, "CatalogID"));
   if (result.Article.empty())
     throw Error(
         Format("В БД артикулов фурнитуры найден пустой\r\nартикул для элемента фурнитуры [%s]!"_w,
                itemName));
-  const auto rowHeight = static_cast<std::int32_t>(chosen.Integer("HandleHeight"));
+  const auto rowHeight = static_cast<std::int32_t>(
+      chosen.Integer(SchemaColumn(CatalogueTable::FrnArt, "HandleHeight")));
   result.Found = true;
   if (query.DefineHandle)
-    result.HandleHeight = rowHeight != 0 ? rowHeight : RoundHalfAway(filters.PrimaryMeasure / 2);
+    result.HandleHeight = rowHeight != 0 ? rowHeight : RoundHalfAway(matches.PrimaryMeasure / 2);
   return result;
 }
 

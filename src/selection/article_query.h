@@ -39,7 +39,9 @@ struct TArticleResult {
   bool Found = false;
   std::string Article;
   std::int32_t HandleHeight = 0;
-  std::string Filter;  // the filter text the query used, for traces
+  // The filter text the query used, for traces: written when the context has a trace or nothing
+  // was found, as writing it costs more than the query.
+  std::string Filter;
 };
 
 TArticleResult QueryArticle(const TSelectionContext& context, const TArticleQuery& query);
@@ -59,5 +61,8 @@ struct TItemFlags {
 // Numbers are written with "." whatever the process's formats; raises for HasProfSys without a
 // counter-plate system.
 TArticleFilters BuildArticleFilters(const TArticleQuery& query, const TItemFlags& flags);
+
+// Raises "no counter-plate system" for a query without one.
+void RequireProfSys(const TArticleQuery& query);
 
 }  // namespace rxf

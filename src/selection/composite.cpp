@@ -5,7 +5,7 @@
 
 #include "catalogue/data_module.h"
 #include "catalogue/property_check.h"
-#include "catalogue/table_filter.h"
+#include "catalogue/schema.h"
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
 #include "foundation/format.h"
@@ -16,19 +16,47 @@ namespace rxf {
 
 namespace {
 
-// Filter numbers are written with "." whatever the user's formats.
-template <typename... Args>
-std::string FilterText(std::string_view format, const Args&... args) {
-  return FormatWith(InvariantFormats(), format, {FormatArg(args)...});
+template <CatalogueTable Table>
+consteval int Col(std::string_view name) {
+  return SchemaColumn(Table, name);
+}
+
+// Whether the cell equals one of two values, as "(Column = a or Column = b)" in a filter counts.
+bool EqualsEither(const MemoryTable& table, RowIndex row, int column, const ExprValue& a,
+                  const ExprValue& b) {
+  return table.Equals(row, column, a) || table.Equals(row, column, b);
 }
 
 // The rows of FrnSchl or FrnDop that hold for an item: its article, the run's mullion type or
 // all, its side or all, its kit or all.
-std::string FollowUpFilter(const TKitRun& run, const TrxfFurnItem& item) {
-  return FilterText(
-      "CatalogID = %s and (StulpType=%d or StulpType=%d) and (ItemSideNo=%d or "
-      "ItemSideNo=%d) and (ItemComplectID=%s or ItemComplectID='')",
-      QuotedText(item.Article), run.StulpType, 0, item.SideNo, 0, QuotedText(item.ParentComplect));
+template <CatalogueTable Table>
+std::vector<RowIndex> FollowUpRows(const TableView& view, const TKitRun& run,
+                                   const TrxfFurnItem& item) {
+  const MemoryTable& table = view.Table();
+  std::vector<RowIndex> rows = view.RowsWhere(Col<Table>("CatalogID"), item.Article);
+  std::erase_if(rows, [&](RowIndex row) {
+    return !EqualsEither(table, row, Col<Table>("StulpType"), static_cast<double>(run.StulpType),
+                         0.0) ||
+           !EqualsEither(table, row, Col<Table>("ItemSideNo"), static_cast<double>(item.SideNo),
+                         0.0) ||
+           !EqualsEither(table, row, Col<Table>("ItemComplectID"), item.ParentComplect,
+                         std::string());
+  });
+  return rows;
+}
+
+// The covers of an item's article in a colour, on its side or on all.
+std::vector<RowIndex> CoverRows(const TableView& view, const TrxfFurnItem& item,
+                                const std::string& color) {
+  constexpr auto kAbd = CatalogueTable::FrnAbd;
+  const MemoryTable& table = view.Table();
+  std::vector<RowIndex> rows = view.RowsWhere(Col<kAbd>("CatalogID"), item.Article);
+  std::erase_if(rows, [&](RowIndex row) {
+    return !table.Equals(row, Col<kAbd>("Color"), color) ||
+           !EqualsEither(table, row, Col<kAbd>("ItemSideNo"), static_cast<double>(item.SideNo),
+                         0.0);
+  });
+  return rows;
 }
 
 // The fittings system as a number; the group itself when the system is not numeric.
@@ -43,10 +71,11 @@ std::int64_t SystemNumber(const std::string& furnSys, std::int64_t group) {
 // A counter-plate item of group G fits system G exactly, or, for a group G of whole hundreds,
 // every system of that hundred.
 bool SystemGroupAdmits(const TKitRun& run, std::string_view item) {
-  const auto row = run.Context.Catalogue.T_FrnItem().Locate("ID", {std::string(item)});
+  const auto row = run.Context.Catalogue.T_FrnItem().Locate(Col<CatalogueTable::FrnItem>("ID"),
+                                                            std::string(item));
   if (!row)
     return true;
-  const std::int64_t group = row->Integer("CommonGrp");
+  const std::int64_t group = row->Integer(Col<CatalogueTable::FrnItem>("CommonGrp"));
   if (group == 0)
     return true;
   const std::int64_t system = SystemNumber(run.Kit.FurnSys, group);
@@ -67,15 +96,14 @@ void AddFollowUp(const TKitRun& run, const TrxfFurnItem& from, const std::string
 
 void AddCounterPlates(const TKitRun& run, const TrxfFurnItem& item) {
   const TDM& dm = run.Context.Catalogue;
-  if (!dm.T_FrnSchl().Locate("CatalogID", {item.Article}))
-    return;
   const MemoryTable& table = dm.T_FrnSchl().Table();
-  for (const RowIndex index : dm.T_FrnSchl().Query(FollowUpFilter(run, item))) {
+  for (const RowIndex index : FollowUpRows<CatalogueTable::FrnSchl>(dm.T_FrnSchl(), run, item)) {
     const RowRef row(table, index);
-    if (!CheckProperties(dm, static_cast<std::int32_t>(row.Integer("PropKey")), run.Kit.Properties,
-                         0))
+    if (!CheckProperties(
+            dm, static_cast<std::int32_t>(row.Integer(Col<CatalogueTable::FrnSchl>("PropKey"))),
+            run.Kit.Properties, 0))
       continue;
-    const std::string plate = row.Text("Item");
+    const std::string plate = row.Text(Col<CatalogueTable::FrnSchl>("Item"));
     if (!SystemGroupAdmits(run, plate))
       continue;
     TArticleQuery query;
@@ -89,45 +117,40 @@ void AddCounterPlates(const TKitRun& run, const TrxfFurnItem& item) {
     const TArticleResult found = QueryArticle(run.Context, query);
     if (!found.Found)
       continue;
-    AddFollowUp(run, item, found.Article,
-                Format("%s -> Элемент:%s -> Артикул:%s"_w, item.History, plate, found.Article),
-                row.Integer("Number"));
+    AddFollowUp(
+        run, item, found.Article,
+        ItemHistory(run, "%s -> Элемент:%s -> Артикул:%s"_w, item.History, plate, found.Article),
+        row.Integer(Col<CatalogueTable::FrnSchl>("Number")));
   }
 }
 
 void AddCovers(const TKitRun& run, const TrxfFurnItem& item) {
   const TDM& dm = run.Context.Catalogue;
-  if (!dm.T_FrnAbd().Locate("CatalogID", {item.Article}))
-    return;
-  const auto filterFor = [&](const std::string& color) {
-    return FilterText("CatalogID = %s and Color=%s and (ItemSideNo=%d or ItemSideNo=%d)",
-                      QuotedText(item.Article), QuotedText(color), item.SideNo, 0);
-  };
-  std::vector<RowIndex> rows = dm.T_FrnAbd().Query(filterFor(run.Kit.FurnColor));
+  std::vector<RowIndex> rows = CoverRows(dm.T_FrnAbd(), item, run.Kit.FurnColor);
   if (rows.empty())
-    rows = dm.T_FrnAbd().Query(filterFor(""));
+    rows = CoverRows(dm.T_FrnAbd(), item, "");
   const MemoryTable& table = dm.T_FrnAbd().Table();
   for (const RowIndex index : rows) {
     const RowRef row(table, index);
-    const std::string cover = row.Text("AccessoryID");
-    AddFollowUp(run, item, cover, Format("%s -> Артикул:%s"_w, item.History, cover),
-                row.Integer("Number"));
+    const std::string cover = row.Text(Col<CatalogueTable::FrnAbd>("AccessoryID"));
+    AddFollowUp(run, item, cover, ItemHistory(run, "%s -> Артикул:%s"_w, item.History, cover),
+                row.Integer(Col<CatalogueTable::FrnAbd>("Number")));
   }
 }
 
 void AddAccessories(const TKitRun& run, const TrxfFurnItem& item) {
   const TDM& dm = run.Context.Catalogue;
-  if (!dm.T_FrnDop().Locate("CatalogID", {item.Article}))
-    return;
   const MemoryTable& table = dm.T_FrnDop().Table();
-  for (const RowIndex index : dm.T_FrnDop().Query(FollowUpFilter(run, item))) {
+  for (const RowIndex index : FollowUpRows<CatalogueTable::FrnDop>(dm.T_FrnDop(), run, item)) {
     const RowRef row(table, index);
-    if (!CheckProperties(dm, static_cast<std::int32_t>(row.Integer("PropKey")), run.Kit.Properties,
-                         0))
+    if (!CheckProperties(
+            dm, static_cast<std::int32_t>(row.Integer(Col<CatalogueTable::FrnDop>("PropKey"))),
+            run.Kit.Properties, 0))
       continue;
-    const std::string accessory = row.Text("AccessoryID");
-    AddFollowUp(run, item, accessory, Format("%s -> Артикул:%s"_w, item.History, accessory),
-                row.Integer("Number"));
+    const std::string accessory = row.Text(Col<CatalogueTable::FrnDop>("AccessoryID"));
+    AddFollowUp(run, item, accessory,
+                ItemHistory(run, "%s -> Артикул:%s"_w, item.History, accessory),
+                row.Integer(Col<CatalogueTable::FrnDop>("Number")));
   }
 }
 
@@ -149,50 +172,56 @@ void ExpandComposite(const TKitRun& run, std::string_view item, std::string_view
                      std::int32_t sideNo) {
   const TDM& dm = run.Context.Catalogue;
   const std::string itemId(item);
-  if (!dm.T_FrnItoI().Locate("ID", {itemId}))
+  const std::vector<RowIndex> rows =
+      dm.T_FrnItoI().RowsWhere(Col<CatalogueTable::FrnItoI>("ID"), itemId);
+  if (rows.empty())
     return;
-  const auto composite = dm.T_FrnItem().Locate("ID", {itemId});
+  const auto composite = dm.T_FrnItem().Locate(Col<CatalogueTable::FrnItem>("ID"), itemId);
   if (!composite)
     throw Error(Format("Элемент фурнитуры [%s] не найден в документации!"_w, itemId));
-  const std::string compName = composite->Text("Name");
+  const std::string compName = composite->Text(Col<CatalogueTable::FrnItem>("Name"));
   const MemoryTable& table = dm.T_FrnItoI().Table();
-  for (const RowIndex index : dm.T_FrnItoI().Query("ID = " + QuotedText(itemId))) {
+  for (const RowIndex index : rows) {
     const RowRef row(table, index);
-    const std::string sub = row.Text("Item");
+    const std::string sub = row.Text(Col<CatalogueTable::FrnItoI>("Item"));
     if (sub.empty())
       throw Error(
           Format("В составе составного элемента [%s] содержится пустой элемент!"_w, compName));
-    const auto rowSide = static_cast<std::int32_t>(row.Integer("ItemSideNo"));
+    const auto rowSide =
+        static_cast<std::int32_t>(row.Integer(Col<CatalogueTable::FrnItoI>("ItemSideNo")));
     const std::int32_t side = rowSide != 0 ? rowSide : sideNo;
-    if (!CheckProperties(dm, static_cast<std::int32_t>(row.Integer("PropKey")), run.Kit.Properties,
-                         kind))
+    if (!CheckProperties(
+            dm, static_cast<std::int32_t>(row.Integer(Col<CatalogueTable::FrnItoI>("PropKey"))),
+            run.Kit.Properties, kind))
       continue;
-    if (!StulpTypeAdmits(row.Integer("StulpType"), run.StulpType))
+    if (!StulpTypeAdmits(row.Integer(Col<CatalogueTable::FrnItoI>("StulpType")), run.StulpType))
       continue;
     TArticleQuery query;
     query.Item = sub;
     query.KitName = compName;
     query.ProfSys = run.Kit.ProfSys;
-    query.AlertText = row.Text("AlertIfNoArt");
-    query.Required = row.Integer("Required") == 1;
+    query.AlertText = row.Text(Col<CatalogueTable::FrnItoI>("AlertIfNoArt"));
+    query.Required = row.Integer(Col<CatalogueTable::FrnItoI>("Required")) == 1;
     query.Direct = run.Direct;
     query.StulpType = run.StulpType;
     query.ProfWidth = profWidth;
-    query.Color = run.ColorFor(row.Integer("ColorCondition"));
+    query.Color = run.ColorFor(row.Integer(Col<CatalogueTable::FrnItoI>("ColorCondition")));
     query.Weight = weight;
     query.Params = run.Params;
     const TArticleResult found = QueryArticle(run.Context, query);
     if (!found.Found)
       continue;
-    const std::string history = Format("Комплект:%s -> Элемент:%s -> Элемент:%s -> Артикул:%s"_w,
-                                       std::string(kitId), itemId, sub, found.Article);
-    const std::string note = row.Text("Note");
+    const std::string history =
+        ItemHistory(run, "Комплект:%s -> Элемент:%s -> Элемент:%s -> Артикул:%s"_w,
+                    std::string(kitId), itemId, sub, found.Article);
+    const std::string note = row.Text(Col<CatalogueTable::FrnItoI>("Note"));
     run.Kit.AddItem(dm,
                     {.Article = found.Article,
                      .ParentComplect = kitId,
                      .History = history,
                      .Comment = note,
-                     .Count = static_cast<std::int32_t>(row.Integer("Number") * count),
+                     .Count = static_cast<std::int32_t>(
+                         row.Integer(Col<CatalogueTable::FrnItoI>("Number")) * count),
                      .SideNo = side},
                     run.Context.DebugMode);
   }

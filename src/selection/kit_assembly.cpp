@@ -8,7 +8,7 @@
 #include "catalogue/data_module.h"
 #include "catalogue/param_lookups.h"
 #include "catalogue/property_check.h"
-#include "catalogue/table_filter.h"
+#include "catalogue/schema.h"
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
 #include "foundation/format.h"
@@ -88,11 +88,6 @@ constexpr double kQueryProfWidth = 100;
 // A skipped row's reason: the test and the values it compared.
 using Skip = std::optional<std::string>;
 
-template <typename... Args>
-std::string Reason(std::string_view format, const Args&... args) {
-  return FormatWith(InvariantFormats(), format, {FormatArg(args)...});
-}
-
 // Calculation principles and the measures they pass to the article query.
 bool UsesSide1(std::int64_t c) {
   return c == kBySide1Length || c == kByBothLengths || c == kBySide1Radius || c == kByBothRadii ||
@@ -112,6 +107,15 @@ bool UsesAngle(std::int64_t c) {
 
 std::int32_t WholeMM(double tenths) {
   return RoundHalfAway(tenths / 10);
+}
+
+// A column of the kit composition table, by position.
+consteval int Set(std::string_view name) {
+  return SchemaColumn(CatalogueTable::FrnSet, name);
+}
+
+consteval int ItemColumn(std::string_view name) {
+  return SchemaColumn(CatalogueTable::FrnItem, name);
 }
 
 // One kit's walk over its composition rows.
@@ -135,14 +139,13 @@ class KitWalk {
     if (run_.Params.OpenType == kTSashOpenType && kit->Integer("TFlugelAvailable") == 0)
       throw Error(Format(kKitNotForTSash, kitId_));
     const MemoryTable& table = dm_.T_FrnSet().Table();
-    for (const RowIndex index : dm_.T_FrnSet().Query("ID = " + QuotedText(kitId_)))
+    for (const RowIndex index : dm_.T_FrnSet().RowsWhere(Set("ID"), kitId_))
       WalkRow(RowRef(table, index));
   }
 
  private:
   void WalkRow(const RowRef& row) {
-    item_ = row.Text("Item");
-    itemName_ = ItemName();
+    item_ = row.Text(Set("Item"));
     if (item_.empty())
       throw Error(Format(kKitHasEmptyItem, kitName_));
     const Skip skip = SkipReason(row);
@@ -154,13 +157,22 @@ class KitWalk {
   }
 
   std::string ItemName() const {
-    const auto item = dm_.T_FrnItem().Locate("ID", {item_});
-    return item ? item->Text("Name") : std::string();
+    const auto item = dm_.T_FrnItem().Locate(ItemColumn("ID"), item_);
+    return item ? item->Text(ItemColumn("Name")) : std::string();
   }
 
   [[noreturn]] void Fail(std::string_view prefix, std::string_view tail) const {
     throw Error(FormatWith(run_.Context.Formats, std::string(prefix) + std::string(tail),
-                           {kitName_, itemName_}));
+                           {kitName_, ItemName()}));
+  }
+
+  // A skipped row's reason when a trace records it; without a trace the skip alone, as the
+  // reason would cost more than the test.
+  template <typename... Args>
+  Skip Reason(std::string_view format, const Args&... args) const {
+    if (!run_.Context.Trace)
+      return std::string();
+    return FormatWith(InvariantFormats(), format, {FormatArg(args)...});
   }
 
   const TrxfLine& CheckedSide(const TrxfFlugel& flugel, std::int64_t number,
@@ -171,32 +183,35 @@ class KitWalk {
   }
 
   // Tests a measure against a row's Min and Max (a Max of 0 or less is no upper limit).
-  static Skip OutOfRange(const RowRef& row, std::string_view min, std::string_view max,
-                         std::string_view measure, double value) {
+  Skip OutOfRange(const RowRef& row, int min, int max, std::string_view measure,
+                  double value) const {
     const double high = row.Float(max);
     const double low = row.Float(min);
     if (high > 0 && high < value)
-      return Reason("%s %.2f < %s %.2f", std::string(max), high, std::string(measure), value);
+      return Reason("%s %.2f < %s %.2f", ColumnName(row, max), high, std::string(measure), value);
     if (low > value)
-      return Reason("%s %.2f > %s %.2f", std::string(min), low, std::string(measure), value);
+      return Reason("%s %.2f > %s %.2f", ColumnName(row, min), low, std::string(measure), value);
     return std::nullopt;
   }
 
-  static bool Active(const RowRef& row, std::string_view min, std::string_view max) {
+  static std::string_view ColumnName(const RowRef& row, int column) {
+    return row.Table().ColumnAt(column).Name();
+  }
+
+  static bool Active(const RowRef& row, int min, int max) {
     return row.Float(min) != 0 || row.Float(max) != 0;
   }
 
-  Skip SideLength(const RowRef& row, const TrxfFlugel& flugel, std::string_view prefix,
-                  std::string_view n, std::string_view min, std::string_view max,
-                  std::string_view tail) const {
+  Skip SideLength(const RowRef& row, const TrxfFlugel& flugel, std::string_view prefix, int n,
+                  int min, int max, std::string_view tail) const {
     if (!Active(row, min, max))
       return std::nullopt;
     const TrxfLine& side = CheckedSide(flugel, row.Integer(n), prefix, tail);
     return OutOfRange(row, min, max, "L", side.Length());
   }
 
-  Skip SideRadius(const RowRef& row, std::string_view n, std::string_view min, std::string_view max,
-                  std::string_view type, std::string_view tail) const {
+  Skip SideRadius(const RowRef& row, int n, int min, int max, int type,
+                  std::string_view tail) const {
     const std::int64_t kinds = row.Integer(type);
     if (!Active(row, min, max) && kinds < 2)
       return std::nullopt;
@@ -209,7 +224,7 @@ class KitWalk {
                       (side.IsHalfRadius() && (kinds & 4)) || (side.IsEllipse() && (kinds & 8));
     if (fits)
       return std::nullopt;
-    return Reason("%s %d: side %d is not an arc of that kind", std::string(type), kinds,
+    return Reason("%s %d: side %d is not an arc of that kind", ColumnName(row, type), kinds,
                   row.Integer(n));
   }
 
@@ -218,43 +233,45 @@ class KitWalk {
   // adjacent sash. Raises where the documentation is inconsistent.
   Skip SkipReason(const RowRef& row) const {
     const TrxfFurnComp& kit = run_.Kit;
-    const auto propKey = static_cast<std::int32_t>(row.Integer("PropKey"));
+    const auto propKey = static_cast<std::int32_t>(row.Integer(Set("PropKey")));
     if (!CheckProperties(dm_, propKey, kit.Properties, kind_))
       return Reason("PropKey %d does not admit the chosen properties", propKey);
     if (Skip skip = AdjacentArticle(row))
       return skip;
-    if (row.Integer("FFBMax") > 0 && row.Integer("FFBMax") < run_.FFB)
-      return Reason("FFBMax %d < FFB %d", row.Integer("FFBMax"), run_.FFB);
-    if (row.Integer("FFBMin") > run_.FFB)
-      return Reason("FFBMin %d > FFB %d", row.Integer("FFBMin"), run_.FFB);
-    if (row.Integer("FFHMax") > 0 && row.Integer("FFHMax") < run_.FFH)
-      return Reason("FFHMax %d < FFH %d", row.Integer("FFHMax"), run_.FFH);
-    if (row.Integer("FFHMin") > run_.FFH)
-      return Reason("FFHMin %d > FFH %d", row.Integer("FFHMin"), run_.FFH);
-    if (Skip skip = SideLength(row, run_.Flugel, kConditionPrefix, "FFL1No", "FFL1Min", "FFL1Max",
-                               kBadLengthSide1))
+    if (row.Integer(Set("FFBMax")) > 0 && row.Integer(Set("FFBMax")) < run_.FFB)
+      return Reason("FFBMax %d < FFB %d", row.Integer(Set("FFBMax")), run_.FFB);
+    if (row.Integer(Set("FFBMin")) > run_.FFB)
+      return Reason("FFBMin %d > FFB %d", row.Integer(Set("FFBMin")), run_.FFB);
+    if (row.Integer(Set("FFHMax")) > 0 && row.Integer(Set("FFHMax")) < run_.FFH)
+      return Reason("FFHMax %d < FFH %d", row.Integer(Set("FFHMax")), run_.FFH);
+    if (row.Integer(Set("FFHMin")) > run_.FFH)
+      return Reason("FFHMin %d > FFH %d", row.Integer(Set("FFHMin")), run_.FFH);
+    if (Skip skip = SideLength(row, run_.Flugel, kConditionPrefix, Set("FFL1No"), Set("FFL1Min"),
+                               Set("FFL1Max"), kBadLengthSide1))
       return skip;
-    if (Skip skip = SideLength(row, run_.Flugel, kConditionPrefix, "FFL2No", "FFL2Min", "FFL2Max",
-                               kBadLengthSide2))
+    if (Skip skip = SideLength(row, run_.Flugel, kConditionPrefix, Set("FFL2No"), Set("FFL2Min"),
+                               Set("FFL2Max"), kBadLengthSide2))
       return skip;
     if (Skip skip = UserHandle(row))
       return skip;
-    if (Skip skip = SideRadius(row, "FFR1No", "FFR1Min", "FFR1Max", "FFR1Type", kBadRadiusSide1))
+    if (Skip skip = SideRadius(row, Set("FFR1No"), Set("FFR1Min"), Set("FFR1Max"), Set("FFR1Type"),
+                               kBadRadiusSide1))
       return skip;
-    if (Skip skip = SideRadius(row, "FFR2No", "FFR2Min", "FFR2Max", "FFR2Type", kBadRadiusSide2))
+    if (Skip skip = SideRadius(row, Set("FFR2No"), Set("FFR2Min"), Set("FFR2Max"), Set("FFR2Type"),
+                               kBadRadiusSide2))
       return skip;
     if (Skip skip = VertexAngleRange(row))
       return skip;
-    if (!StulpTypeAdmits(row.Integer("StulpType"), run_.StulpType))
-      return Reason("StulpType mask %d excludes mullion type %d", row.Integer("StulpType"),
+    if (!StulpTypeAdmits(row.Integer(Set("StulpType")), run_.StulpType))
+      return Reason("StulpType mask %d excludes mullion type %d", row.Integer(Set("StulpType")),
                     run_.StulpType);
-    if (Skip skip = AdjacentLength(row, "FFL21No", "FFL21Min", "FFL21Max"))
+    if (Skip skip = AdjacentLength(row, Set("FFL21No"), Set("FFL21Min"), Set("FFL21Max")))
       return skip;
-    return AdjacentLength(row, "FFL22No", "FFL22Min", "FFL22Max");
+    return AdjacentLength(row, Set("FFL22No"), Set("FFL22Min"), Set("FFL22Max"));
   }
 
   Skip AdjacentArticle(const RowRef& row) const {
-    const std::string article = row.Text("UseIfArt");
+    const std::string article = row.Text(Set("UseIfArt"));
     if (article.empty())
       return std::nullopt;
     const TrxfFlugel* adjacent = run_.Adjacent;
@@ -266,22 +283,21 @@ class KitWalk {
   }
 
   Skip UserHandle(const RowRef& row) const {
-    if (!Active(row, "HandleMin", "HandleMax") || !userHeight_ || handleHeight_ == 0)
+    if (!Active(row, Set("HandleMin"), Set("HandleMax")) || !userHeight_ || handleHeight_ == 0)
       return std::nullopt;
-    return OutOfRange(row, "HandleMin", "HandleMax", "HandleHeight", handleHeight_);
+    return OutOfRange(row, Set("HandleMin"), Set("HandleMax"), "HandleHeight", handleHeight_);
   }
 
   Skip VertexAngleRange(const RowRef& row) const {
-    if (!Active(row, "FFAMin", "FFAMax"))
+    if (!Active(row, Set("FFAMin"), Set("FFAMax")))
       return std::nullopt;
-    const std::int64_t vertex = row.Integer("FFANo");
+    const std::int64_t vertex = row.Integer(Set("FFANo"));
     CheckedSide(run_.Flugel, vertex, kConditionPrefix, kBadConditionAngle);
-    return OutOfRange(row, "FFAMin", "FFAMax", "angle",
+    return OutOfRange(row, Set("FFAMin"), Set("FFAMax"), "angle",
                       run_.Flugel.GetAngle(static_cast<std::size_t>(vertex - 1)));
   }
 
-  Skip AdjacentLength(const RowRef& row, std::string_view n, std::string_view min,
-                      std::string_view max) const {
+  Skip AdjacentLength(const RowRef& row, int n, int min, int max) const {
     if (!Active(row, min, max))
       return std::nullopt;
     if (!run_.Adjacent)
@@ -297,20 +313,20 @@ class KitWalk {
     Measures m;
     if (UsesSide1(condition)) {
       const TrxfLine& side =
-          CheckedSide(run_.Flugel, row.Integer("Side1No"), kPrinciplePrefix, kBadMeasureSide1);
+          CheckedSide(run_.Flugel, row.Integer(Set("Side1No")), kPrinciplePrefix, kBadMeasureSide1);
       m.Length1 = side.Length();
       m.Radius1 = WholeMM(side.Radius);
     }
     if (UsesSide2(condition)) {
       const TrxfLine& side =
-          CheckedSide(run_.Flugel, row.Integer("Side2No"), kPrinciplePrefix, kBadMeasureSide2);
+          CheckedSide(run_.Flugel, row.Integer(Set("Side2No")), kPrinciplePrefix, kBadMeasureSide2);
       m.Length2 = side.Length();
       m.Radius2 = WholeMM(side.Radius);
     }
     if (UsesHandle(condition))
       m.Handle = handleHeight_;
     if (UsesAngle(condition)) {
-      const std::int64_t vertex = row.Integer("AngleNo");
+      const std::int64_t vertex = row.Integer(Set("AngleNo"));
       CheckedSide(run_.Flugel, vertex, kPrinciplePrefix, kBadMeasureAngle);
       m.Angle = run_.Flugel.GetAngle(static_cast<std::size_t>(vertex - 1));
     }
@@ -318,8 +334,8 @@ class KitWalk {
   }
 
   std::int32_t Quantity(const RowRef& row) const {
-    const std::int64_t number = row.Integer("Number");
-    const std::int64_t scaleCondition = row.Integer("ScaleCondition");
+    const std::int64_t number = row.Integer(Set("Number"));
+    const std::int64_t scaleCondition = row.Integer(Set("ScaleCondition"));
     double value = 0;
     switch (scaleCondition) {
       case kScaleByRebateWidth:
@@ -329,24 +345,26 @@ class KitWalk {
         value = run_.FFH;
         break;
       case kScaleBySide1:
-        value = CheckedSide(run_.Flugel, row.Integer("Side1No"), kPrinciplePrefix, kBadMeasureSide1)
+        value = CheckedSide(run_.Flugel, row.Integer(Set("Side1No")), kPrinciplePrefix,
+                            kBadMeasureSide1)
                     .Length();
         break;
       case kScaleBySide2:
-        value = CheckedSide(run_.Flugel, row.Integer("Side2No"), kPrinciplePrefix, kBadMeasureSide2)
+        value = CheckedSide(run_.Flugel, row.Integer(Set("Side2No")), kPrinciplePrefix,
+                            kBadMeasureSide2)
                     .Length();
         break;
       default:
         return static_cast<std::int32_t>(number);
     }
-    const std::int64_t scaleNum = row.Integer("ScaleNum");
-    const std::string scheme = row.Text("ScaleScheme");
+    const std::int64_t scaleNum = row.Integer(Set("ScaleNum"));
+    const std::string scheme = row.Text(Set("ScaleScheme"));
     if (!scheme.empty())
       return static_cast<std::int32_t>(CountScaleSteps(scheme, value) * scaleNum + number);
-    const std::int64_t step = row.Integer("ScaleStep");
-    const std::int64_t start = row.Integer("ScaleStart");
+    const std::int64_t step = row.Integer(Set("ScaleStep"));
+    const std::int64_t start = row.Integer(Set("ScaleStart"));
     if (step < 1)
-      throw Error(Format(kZeroScaleStep, kitName_, itemName_));
+      throw Error(Format(kZeroScaleStep, kitName_, ItemName()));
     if (value < static_cast<double>(start))
       return static_cast<std::int32_t>(number);
     const std::int64_t over = RoundHalfAway(value - static_cast<double>(start));
@@ -354,39 +372,39 @@ class KitWalk {
   }
 
   float CutLength(const RowRef& row) const {
-    const std::string formula = row.Text("LenFormula");
-    if (row.Integer("UseLen") != 1 || formula.empty())
+    const std::string formula = row.Text(Set("LenFormula"));
+    if (row.Integer(Set("UseLen")) != 1 || formula.empty())
       return 0;
     const auto length = static_cast<float>(run_.Flugel.CalcLength(formula));
-    const std::int64_t minLength = row.Integer("MinLen");
+    const std::int64_t minLength = row.Integer(Set("MinLen"));
     if (static_cast<double>(minLength) > length)
       throw Error(FormatWith(run_.Context.Formats, kCutLengthTooShort,
-                             {kitName_, itemName_, static_cast<double>(length), minLength}));
+                             {kitName_, ItemName(), static_cast<double>(length), minLength}));
     return length;
   }
 
   // A row that holds: its measures, colour, quantity and cut length, the article query, the handle
   // placement and the composite expansion. Returns what the row gave, for traces.
   std::string UseRow(const RowRef& row) {
-    const std::int64_t condition = row.Integer("Condition");
+    const std::int64_t condition = row.Integer(Set("Condition"));
     const Measures m = MeasuresOf(row, condition);
-    const std::string& color = run_.ColorFor(row.Integer("ColorCondition"));
+    const std::string& color = run_.ColorFor(row.Integer(Set("ColorCondition")));
     const std::int32_t quantity = Quantity(row);
     const float length = CutLength(row);
-    const auto itemRow = dm_.T_FrnItem().Locate("ID", {item_});
-    const bool isVirtual = itemRow && itemRow->Integer("Virtual") == 1;
-    const auto sideNo = static_cast<std::int32_t>(row.Integer("ItemSideNo"));
+    const auto itemRow = dm_.T_FrnItem().Locate(ItemColumn("ID"), item_);
+    const bool isVirtual = itemRow && itemRow->Integer(ItemColumn("Virtual")) == 1;
+    const auto sideNo = static_cast<std::int32_t>(row.Integer(Set("ItemSideNo")));
     std::string outcome = "virtual item";
     if (!isVirtual) {
       TArticleQuery query;
       query.Item = item_;
       query.KitName = kitName_;
       query.ProfSys = run_.Kit.ProfSys;
-      query.AlertText = row.Text("AlertIfNoArt");
-      query.Required = row.Integer("Required") == 1;
+      query.AlertText = row.Text(Set("AlertIfNoArt"));
+      query.Required = row.Integer(Set("Required")) == 1;
       query.Direct = run_.Direct;
       query.StulpType = run_.StulpType;
-      query.DefineHandle = row.Integer("DefineHandleHeight") == 1;
+      query.DefineHandle = row.Integer(Set("DefineHandleHeight")) == 1;
       query.ProfWidth = kQueryProfWidth;
       query.Color = color;
       query.Params = run_.Params;
@@ -402,9 +420,9 @@ class KitWalk {
       const TArticleResult found = QueryArticle(run_.Context, query);
       if (found.Found) {
         PlaceHandle(row, found.HandleHeight);
-        const std::string history =
-            Format("Комплект:%s -> Элемент:%s -> Артикул:%s"_w, kitId_, item_, found.Article);
-        const std::string note = row.Text("Note");
+        const std::string history = ItemHistory(run_, "Комплект:%s -> Элемент:%s -> Артикул:%s"_w,
+                                                kitId_, item_, found.Article);
+        const std::string note = row.Text(Set("Note"));
         run_.Kit.AddItem(dm_,
                          {.Article = found.Article,
                           .ParentComplect = kitId_,
@@ -430,7 +448,7 @@ class KitWalk {
     if (userTyped || height == 0)
       return;
     TrxfFlugel& flugel = run_.Flugel;
-    std::int64_t index = row.Integer("HandleSideNo") - 1;
+    std::int64_t index = row.Integer(Set("HandleSideNo")) - 1;
     if (index < 0 || index >= static_cast<std::int64_t>(flugel.Lines.size()))
       index = flugel.HandleLineIndex();
     if (index < 0)
@@ -442,8 +460,8 @@ class KitWalk {
   void Trace(const RowRef& row, bool used, std::string reason) const {
     if (!run_.Context.Trace)
       return;
-    run_.Context.Trace->Record(
-        run_.Flugel, {std::string(kitId_), item_, row.Integer("Key"), used, std::move(reason)});
+    run_.Context.Trace->Record(run_.Flugel, {std::string(kitId_), item_, row.Integer(Set("Key")),
+                                             used, std::move(reason)});
   }
 
   const TKitRun& run_;
@@ -455,7 +473,6 @@ class KitWalk {
   const bool mainKit_;
   std::string kitName_;
   std::string item_;
-  std::string itemName_;
 };
 
 TFlugelParams RunParams(const TDM& dm, const TrxfConstruction& position, const TrxfFlugel& sash) {
@@ -523,7 +540,8 @@ bool CompFitsFlugel(const TDM& dm, const TrxfFlugel* flugel, std::string_view ki
   if (!flugel)
     return false;
   const TableView& sides = dm.T_FrnSide();
-  const std::vector<RowIndex> rows = sides.Query("ID=" + QuotedText(kitId));
+  const std::vector<RowIndex> rows =
+      sides.RowsWhere(SchemaColumn(CatalogueTable::FrnSide, "ID"), std::string(kitId));
   if (rows.size() != flugel->Lines.size())
     return false;
   for (const RowIndex index : rows) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/flugel_params.h"
+#include "foundation/format.h"
 #include "selection/row_codes.h"
 #include "selection/selection_context.h"
 
@@ -42,6 +43,13 @@ struct TKitRun {
     }
   }
 };
+
+// The path of kit, items and article that an item keeps in debug mode; empty otherwise, as
+// formatting it would cost more than the item.
+template <typename... Args>
+std::string ItemHistory(const TKitRun& run, NeutralFormat format, const Args&... args) {
+  return run.Context.DebugMode ? Format(format, args...) : std::string();
+}
 
 // Whether a row's mullion-type mask admits the run's mullion type: 0 and masks with bit value 1
 // admit every type; otherwise bit value 2^type must be set.

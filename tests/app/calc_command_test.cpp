@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/command_run.h"
 #include "support/temp_dir.h"
@@ -152,6 +155,119 @@ TEST(CalcCommand, BadInputIsOneLineOnStandardError) {
   EXPECT_EQ(noCatalogue.status, 2);
   EXPECT_NE(noCatalogue.err.find("/nonexistent"), std::string::npos) << noCatalogue.err;
   EXPECT_EQ(std::count(noCatalogue.err.begin(), noCatalogue.err.end(), '\n'), 1);
+}
+
+// ---------------------------------------------------------------- many positions
+
+const char* const kDemoPositions[] = {
+    "okno-1-stvorka-700x1400.json", "okno-2-stvorki-shtulp.json", "okno-2-stvorki-impost-1210.json",
+    "okno-arochnoe.json",           "okno-treugolnoe.json",       "dver-vhodnaya.json",
+};
+
+std::vector<json> Lines(const std::string& out) {
+  std::vector<json> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(json::parse(line));
+  return lines;
+}
+
+// Each line is the single form's result with the file named, in input order; a position that is
+// refused or cannot be read is an error line in its place, and the exit status is the worst.
+TEST(CalcBatch, EachPositionIsOneLineInInputOrder) {
+  const TempDir folder;
+  const auto refused =
+      WritePosition(folder, "missing-kit.json",
+                    R"({"Width": 700, "Height": 1400, "FurnSys": "1204", "FalzType": 101,
+          "FlugelType": 401, "Flugel1": {"DornType": 201, "ComplectID": "NOPE"}})");
+  const auto malformed = WritePosition(folder, "malformed.json", "{\"Width\": 700,");
+  std::vector<std::string> files;
+  for (int round = 0; round < 3; ++round)
+    for (const char* position : kDemoPositions)
+      files.push_back((kDemo / "positions" / position).string());
+  files.insert(files.begin() + 4, refused.string());
+  files.insert(files.begin() + 9, malformed.string());
+  std::string arguments = "--catalogue " + (kDemo / "catalogue").string();
+  for (const std::string& file : files)
+    arguments += " " + file;
+  const CommandRun run = Calc(arguments);
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::vector<json> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    EXPECT_EQ(lines[i]["File"], files[i]) << i;
+    if (files[i] == refused.string()) {
+      EXPECT_EQ(lines[i], (json{{"File", files[i]},
+                                {"Error", "Комплект фурнитуры [NOPE] не найден в документации!"}}));
+      continue;
+    }
+    if (files[i] == malformed.string()) {
+      EXPECT_NE(lines[i]["Error"].get<std::string>().find("malformed JSON"), std::string::npos);
+      continue;
+    }
+    json single =
+        json::parse(Calc("--catalogue " + (kDemo / "catalogue").string() + " " + files[i]).out);
+    single["File"] = files[i];
+    EXPECT_EQ(lines[i], single) << files[i];
+  }
+}
+
+TEST(CalcBatch, StandardInputGivesOnePositionPerLine) {
+  const TempDir folder;
+  std::string input;
+  for (const char* position : kDemoPositions) {
+    std::ifstream in(kDemo / "positions" / position);
+    const json parsed = json::parse(in);
+    input += parsed.dump() + "\n\n";  // blank lines are no positions
+  }
+  const auto file = WritePosition(folder, "positions.jsonl", input);
+  const CommandRun run =
+      Calc("--explain --catalogue " + (kDemo / "catalogue").string() + " - < " + file.string());
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<json> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), std::size(kDemoPositions));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i]["File"], "-") << i;
+    EXPECT_EQ(lines[i]["Line"], 2 * i + 1) << i;
+    EXPECT_TRUE(lines[i]["Flugel1"]["Trace"].is_array()) << i;
+  }
+}
+
+// The same positions on one thread and on several come out the same to the byte.
+TEST(CalcBatch, OneThreadAndSeveralWriteTheSameBytes) {
+  std::string arguments = " --catalogue " + (kDemo / "catalogue").string();
+  for (int round = 0; round < 40; ++round)
+    for (const char* position : kDemoPositions)
+      arguments += " " + (kDemo / "positions" / position).string();
+  const CommandRun one = Calc("--jobs 1" + arguments);
+  const CommandRun several = Calc("--jobs 4" + arguments);
+  ASSERT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(several.status, 0) << several.err;
+  EXPECT_EQ(Lines(one.out).size(), 40 * std::size(kDemoPositions));
+  EXPECT_TRUE(several.out == one.out) << "the outputs differ";
+}
+
+TEST(CalcBatch, BadInvocationsWriteNothing) {
+  const std::string catalogue = "--catalogue " + (kDemo / "catalogue").string() + " ";
+  const std::string two = (kDemo / "positions" / kDemoPositions[0]).string() + " " +
+                          (kDemo / "positions" / kDemoPositions[1]).string();
+  struct Case {
+    const char* name;
+    std::string arguments;
+    const char* says;
+  } cases[] = {
+      {"standard input twice", catalogue + "- - < /dev/null", "once"},
+      {"a table of many", "--format table " + catalogue + two, "one position"},
+      {"no thread", "--jobs 0 " + catalogue + two, "jobs"},
+      {"missing catalogue", "--catalogue /nonexistent " + two, "/nonexistent"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = Calc(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.name;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << c.name << ": " << run.err;
+  }
 }
 
 }  // namespace

@@ -167,6 +167,59 @@ TEST(Filter, IndexedQueryReturnsTheRowsOfAFullScan) {
   }
 }
 
+// Thousands of rows holding hundreds of distinct keys, negative numbers and one long text among
+// them: every key finds exactly the rows a full scan finds, in walk order.
+TEST(Filter, IndexFindsEveryKeyAmongManyDistinctOnes) {
+  const auto idOf = [](int key) {
+    return key == 17 ? std::string(300, 'x') : "K" + std::to_string(key);
+  };
+  std::vector<std::vector<std::string>> rows;
+  for (int row = 0; row < 3000; ++row) {
+    const int key = row * 7919 % 613;
+    rows.push_back({idOf(key), std::to_string(key - 300), std::to_string(row)});
+  }
+  const MemoryTable table =
+      BuildTable(SchemaOf(CatalogueTable::FrnItoI), {"ID", "PropKey", "ItemSideNo"}, rows);
+  const TableView view(table);
+  const int id = table.ColumnIndex("ID");
+  const int propKey = table.ColumnIndex("PropKey");
+  for (int key = -1; key <= 613; ++key) {
+    const TableFilter filter(table, "ID = " + QuotedText(idOf(key)));
+    ASSERT_TRUE(filter.Candidates()) << key;
+    std::vector<RowIndex> scanned;
+    std::optional<RowIndex> firstOfNumber;
+    for (RowIndex row = 0; row < table.RowCount(); ++row) {
+      if (table.Text(row, id) == idOf(key))
+        scanned.push_back(row);
+      if (!firstOfNumber && table.Integer(row, propKey) == key - 300)
+        firstOfNumber = row;
+    }
+    EXPECT_EQ(view.Query(filter), scanned) << key;
+    EXPECT_EQ(scanned.empty(), key < 0 || key == 613) << key;
+    const auto located = view.Locate("PropKey", {double(key - 300)});
+    EXPECT_EQ(located ? std::optional(located->Index()) : std::nullopt, firstOfNumber) << key;
+  }
+}
+
+// A cell compared in place compares as the filter's evaluation compares the cell's value: texts,
+// numbers, empty cells, text that reads as a number, for every operator.
+TEST(Filter, CellsCompareInPlaceAsFiltersCompare) {
+  const MemoryTable table = BuildTable(SchemaOf(CatalogueTable::FrnItoI), {"ID", "PropKey", "Note"},
+                                       {{"A1", "5", "12"}, {"", "", ""}, {"a1", "-3", "x"}});
+  const std::vector<ExprValue> values = {
+      std::string("A1"), std::string(""), std::string("12"), std::string("b"), 5.0, -3.0, 12.0,
+      std::monostate{}};
+  using Op = ExprNode::Op;
+  for (RowIndex row = 0; row < table.RowCount(); ++row)
+    for (int column = 0; column < table.ColumnCount(); ++column)
+      for (const ExprValue& value : values)
+        for (const Op op : {Op::Eq, Op::Ne, Op::Lt, Op::Le, Op::Gt, Op::Ge})
+          EXPECT_EQ(table.Holds(row, column, op, value),
+                    CompareHolds(op, table.Value(row, column), value))
+              << "row " << row << ", column " << column << ", op " << static_cast<int>(op)
+              << ", value index " << value.index();
+}
+
 TEST(Filter, LocateFindsTheFirstRowOfEqualValues) {
   const MemoryTable itoi = ManyItoI();
   const MemoryTable props = ManyProps();
@@ -179,6 +232,7 @@ TEST(Filter, LocateFindsTheFirstRowOfEqualValues) {
   } cases[] = {
       {"indexed number", props, "PropKey", {2.0}, 2},
       {"indexed and plain", props, "PropKey;ID", {2.0, 10.0}, 10},
+      {"names with blanks", props, " PropKey ; ID ", {2.0, 10.0}, 10},
       {"no such pair", props, "PropKey;ID", {2.0, 11.0}, std::nullopt},
       {"plain number", props, "ID", {299.0}, 299},
       {"indexed text", itoi, "ID;PropKey", {std::string("C"), 3.0}, 3},

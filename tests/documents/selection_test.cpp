@@ -1,6 +1,7 @@
 // The selection's items, taken from and refreshed from order files, and its material list.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "foundation/cp1251.h"
 #include "foundation/disk_path.h"
 #include "foundation/error.h"
+#include "foundation/spec_stream.h"
 #include "foundation/temp_home.h"
 #include "support/messages.h"
 
@@ -244,9 +246,10 @@ TEST_F(Selection, SortsAndMoves) {
   EXPECT_EQ(selection.GetIncludedCount(), 3);
 }
 
-class SelectionMatList : public Selection {};
+// Every case reading the order files one after the other and on several threads.
+class SelectionMatList : public Selection, public ::testing::WithParamInterface<int> {};
 
-TEST_F(SelectionMatList, LinesOfIncludedItemsAreSortedAndPricedFromTheCatalogue) {
+TEST_P(SelectionMatList, LinesOfIncludedItemsAreSortedAndPricedFromTheCatalogue) {
   RecordingUi ui;
   TrxfOrderSelection selection(OrdersDir());
   selection.Currencies = {{1, 1.0f}, {2, 92.5f}};
@@ -259,7 +262,7 @@ TEST_F(SelectionMatList, LinesOfIncludedItemsAreSortedAndPricedFromTheCatalogue)
   ASSERT_TRUE(selection.AddOrder(Save(*OrderOf("B", {3, 7}, "C-300", "200"), "b.rfo370"), ui));
   selection.GetItem(3).Included = false;  // B's position 2
   TMatList list;
-  selection.BuildMatList(list, PriceCatalogue(), ui);
+  selection.BuildMatList(list, PriceCatalogue(), ui, GetParam());
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0]->ID, "B-200");
   EXPECT_EQ(list[0]->Number, 1);
@@ -273,7 +276,7 @@ TEST_F(SelectionMatList, LinesOfIncludedItemsAreSortedAndPricedFromTheCatalogue)
   EXPECT_EQ(ui.Cursor(), ScreenCursor::Default);
 }
 
-TEST_F(SelectionMatList, ItemsOfOneFileNextToEachOtherLoadItOnce) {
+TEST_P(SelectionMatList, ItemsOfOneFileNextToEachOtherLoadItOnce) {
   RecordingUi ui;
   ui.SetAnswer(true);
   TrxfOrderSelection selection(OrdersDir());
@@ -284,13 +287,13 @@ TEST_F(SelectionMatList, ItemsOfOneFileNextToEachOtherLoadItOnce) {
   // An older file asks about its conversion at every load.
   WriteBytes(file, WithVersion(ReadBytes(file), "25.12.2019"));
   TMatList list;
-  selection.BuildMatList(list, PriceCatalogue(), ui);
+  selection.BuildMatList(list, PriceCatalogue(), ui, GetParam());
   EXPECT_EQ(Messages(ui, Kind::Question).size(), 1u);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0]->Number, 6);
 }
 
-TEST_F(SelectionMatList, ItemsWhoseOrderDoesNotLoadWholeAddNoLines) {
+TEST_P(SelectionMatList, ItemsWhoseOrderDoesNotLoadWholeAddNoLines) {
   RecordingUi ui;
   TrxfOrderSelection selection(OrdersDir());
   selection.Currencies = {{1, 1.0f}};
@@ -303,7 +306,7 @@ TEST_F(SelectionMatList, ItemsWhoseOrderDoesNotLoadWholeAddNoLines) {
   WriteBytes(damaged, ReadBytes(damaged).substr(0, 300));
   WriteBytes(newer, WithVersion(ReadBytes(newer), "27.12.2019"));
   TMatList list;
-  selection.BuildMatList(list, PriceCatalogue(), ui);
+  selection.BuildMatList(list, PriceCatalogue(), ui, GetParam());
   // Position "1" of A, still in memory, must not stand in for B's or C's position "1".
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0]->ID, "A-100");
@@ -311,7 +314,7 @@ TEST_F(SelectionMatList, ItemsWhoseOrderDoesNotLoadWholeAddNoLines) {
   EXPECT_EQ(Messages(ui).size(), 2u);
 }
 
-TEST_F(SelectionMatList, MissingOrderFileRaisesAndRestoresTheCursor) {
+TEST_P(SelectionMatList, MissingOrderFileRaisesAndRestoresTheCursor) {
   RecordingUi ui;
   TrxfOrderSelection selection(OrdersDir());
   selection.Currencies = {{1, 1.0f}};
@@ -320,9 +323,107 @@ TEST_F(SelectionMatList, MissingOrderFileRaisesAndRestoresTheCursor) {
   ASSERT_TRUE(selection.AddOrder(file, ui));
   fs::remove(file);
   TMatList list;
-  EXPECT_THROW(selection.BuildMatList(list, PriceCatalogue(), ui), Error);
+  EXPECT_THROW(selection.BuildMatList(list, PriceCatalogue(), ui, GetParam()), Error);
   EXPECT_EQ(ui.Cursor(), ScreenCursor::Default);
 }
+
+// A selection of many orders, with excluded items, a damaged file and an older one that asks to be
+// converted, its items in the orders' runs and alternating between files: several jobs build the
+// same list, to the bit, and show the same messages and questions in the same order as one job.
+TEST_F(Selection, SeveralJobsBuildTheListOfOneJob) {
+  TrxfOrderSelection selection(OrdersDir());
+  selection.Currencies = {{1, 1.0f}, {2, 92.5f}};
+  selection.Currency = 1;
+  RecordingUi adding;
+  const char* const articles[] = {"A-100", "B-200", "C-300", "D-400"};
+  std::vector<fs::path> files;
+  for (int o = 0; o < 24; ++o) {
+    auto order =
+        OrderOf("O" + std::to_string(o), std::vector<int>(30, 1 + o % 3), articles[o % 4], "1");
+    for (std::size_t p = 0; p < order->Count(); ++p) {
+      auto& lines = order->GetPosition(p).Flugel1->MatList;
+      // Thirds and sevenths: sums whose rounding depends on the order of adding.
+      lines.push_back(Line(articles[p % 4], 1.0f / static_cast<float>(3 + p % 5), "1"));
+      lines.push_back(Line(articles[(p + o) % 4], 0.1f * static_cast<float>(p + 1), "2"));
+    }
+    files.push_back(Save(*order, "o" + std::to_string(o) + ".rfo370"));
+    ASSERT_TRUE(selection.AddOrder(files.back(), adding));
+  }
+  for (std::size_t i = 0; i < selection.Count(); i += 7)
+    selection.GetItem(i).Included = false;
+  WriteBytes(files[5], ReadBytes(files[5]).substr(0, 400));
+  WriteBytes(files[9], WithVersion(ReadBytes(files[9]), "25.12.2019"));
+
+  struct Built {
+    std::string lines;  // the list's lines as their records
+    std::vector<std::string> shown;
+    std::string error;
+  };
+  const auto build = [&](int jobs) {
+    RecordingUi ui;
+    ui.SetAnswer(true);
+    TMatList list;
+    Built built;
+    try {
+      selection.BuildMatList(list, PriceCatalogue(), ui, jobs);
+    } catch (const Error& e) {
+      built.error = e.what();
+    }
+    TSpecStream bytes;
+    for (const auto& line : list)
+      line->Save(bytes);
+    built.lines = bytes.Content();
+    for (const auto& entry : ui.Entries())
+      built.shown.push_back(std::to_string(static_cast<int>(entry.kind)) + entry.text);
+    return built;
+  };
+  const struct Arrangement {
+    const char* name;
+    std::function<void()> arrange;
+  } arrangements[] = {
+      {"runs of one file", [&] { selection.SortByFile(); }},
+      {"files alternating", [&] { selection.SortByPos(); }},
+      {"a file gone half way", [&] { fs::remove(files[8]); }},
+  };
+  // The list as reading each item's position on its own gives it.
+  const auto itemByItem = [&] {
+    RecordingUi ui;
+    ui.SetAnswer(true);
+    TMatList list;
+    TMatListMerger merger(list);
+    for (std::size_t i = 0; i < selection.Count(); ++i) {
+      const TrxfOrderSelectionItem& item = selection.GetItem(i);
+      const auto read = item.Included ? selection.GetItemPosition(item, ui) : std::nullopt;
+      if (read)
+        merger.AddPositionLines(*read->Position);
+    }
+    SortMatListByID(list);
+    RepriceMatList(list, PriceCatalogue(), {selection.Currency, &selection.Currencies});
+    TSpecStream bytes;
+    for (const auto& line : list)
+      line->Save(bytes);
+    return std::string(bytes.Content());
+  };
+  for (const Arrangement& a : arrangements) {
+    a.arrange();
+    const Built one = build(1);
+    if (one.error.empty()) {
+      EXPECT_EQ(one.lines, itemByItem()) << a.name;
+    }
+    const Built several = build(4);
+    EXPECT_FALSE(one.lines.empty()) << a.name;
+    EXPECT_EQ(several.lines, one.lines) << a.name;
+    EXPECT_EQ(several.shown, one.shown) << a.name;
+    EXPECT_EQ(several.error, one.error) << a.name;
+    EXPECT_FALSE(one.shown.empty()) << a.name;
+  }
+  EXPECT_NE(build(1).error, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, SelectionMatList, ::testing::Values(1, 4),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Jobs" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace rxf

@@ -43,6 +43,33 @@ TEST(Money, PriceAtARateIsExactThenRoundedOnce) {
             std::int64_t{100000001490});
 }
 
+// Quotients round to even alike whether the divisor is a power of two, both sides fit 64 bits,
+// or the dividend needs more.
+TEST(Money, QuotientsRoundTiesToEvenWhateverTheirSize) {
+  const struct Case {
+    const char* name;
+    std::int64_t ticks;
+    std::int64_t times;
+    std::int64_t divisor;
+    std::int64_t rounded;
+  } cases[] = {
+      {"power of two, tie to even down", 5, 1, 2, 2},
+      {"power of two, tie to even up", 7, 1, 2, 4},
+      {"power of two, negative tie", -7, 1, 4, -2},
+      {"64 bits, tie down", 15, 1, 6, 2},
+      {"64 bits, tie up", 21, 1, 6, 4},
+      {"64 bits, below half", -13, 1, 6, -2},
+      {"128 bits, exact", 9'000'000'000'000'000'000, 10, 30, 3'000'000'000'000'000'000},
+      {"128 bits, tie", 9'000'000'000'000'000'001, 10, 20, 4'500'000'000'000'000'000},
+      {"128 bits, above half", 9'000'000'000'000'000'001, 10, 30, 3'000'000'000'000'000'000},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(
+        ExactAmount(Money::FromTicks(c.ticks)).Times(c.times).DividedBy(c.divisor).Round().Ticks(),
+        c.rounded)
+        << c.name;
+}
+
 TEST(Money, ParseAndText) {
   struct Case {
     const char* text;

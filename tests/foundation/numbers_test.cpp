@@ -82,7 +82,7 @@ TEST(Version, ComparesByDayMonthYearKey) {
     EXPECT_EQ(VersionOlder(c.a, c.b), c.older) << c.a << " vs " << c.b;
     EXPECT_EQ(VersionNotOlder(c.a, c.b), !c.older) << c.a << " vs " << c.b;
   }
-  for (const char* bad : {"", "26.12", "26.xx.2019", "26.12.2019a"})
+  for (const char* bad : {"", "26.12", "26.xx.2019", "26.12.2019a", "26.1x.2019", "+6.12.2019"})
     EXPECT_THROW(VersionOlder(bad, "26.12.2019"), Error) << bad;
 }
 

@@ -14,6 +14,11 @@ namespace {
 using test::EngineFixture;
 using test::ErrorText;
 
+class RecordedTrace : public TKitTrace {
+ public:
+  void Record(const TrxfFlugel&, TTraceEntry) override {}
+};
+
 TItemFlags NoFlags() {
   return TItemFlags{};
 }
@@ -127,6 +132,8 @@ TEST_F(ArticleQueryTest, ColourFallbackChooserAndHandleHeight) {
                       "|" + std::to_string(choice.Rows.size()));
     return std::size_t{1};
   };
+  RecordedTrace trace;  // the filter used is written out for traces
+  f.Trace = &trace;
   const TArticleResult plain = Query("PLAIN");
   EXPECT_TRUE(plain.Found);
   EXPECT_EQ(plain.Article, "A-PLAIN-2");  // both colourless articles offered, the second chosen

@@ -1,0 +1,151 @@
+#include "documents/order_runs.h"
+
+#include <memory>
+#include <unordered_map>
+
+#include "documents/order_selection.h"
+#include "foundation/cp1251.h"
+#include "foundation/disk_path.h"
+#include "foundation/parallel.h"
+#include "foundation/paths.h"
+#include "foundation/recording_ui.h"
+
+namespace rxf {
+
+namespace {
+
+// Orders read ahead per worker: enough to keep the workers busy while the walk uses one.
+constexpr std::size_t kRunsAheadPerJob = 2;
+
+// A run's lines, with what reading its order showed or asked.
+struct TRunRead {
+  std::vector<TMatList> Lines;  // both sashes' lines of each position the run uses
+  std::vector<std::int32_t> Numbers;
+  TRunLines Items;
+  RecordingUi Shown;
+  bool Asked = false;
+};
+
+std::filesystem::path OrderFilePath(const std::string& ordersDir, std::string_view orderFile) {
+  return ExpandStoredPath(DiskPath(ordersDir), orderFile);
+}
+
+// The position of each item as FindPosition finds it (the first of its number, letter case
+// ignored), found in one pass over the order; its index, or -1.
+std::vector<int> PositionIndexes(const TOrderRun& run, const TrxfOrder& order) {
+  std::unordered_map<std::string, int> byNumber;
+  for (std::size_t i = 0; i < order.Count(); ++i)
+    byNumber.emplace(AnsiUpperCase(order.GetPosition(i).PosNo), static_cast<int>(i));
+  std::vector<int> indexes;
+  indexes.reserve(run.Items.size());
+  for (const TrxfOrderSelectionItem* item : run.Items) {
+    const auto found = byNumber.find(AnsiUpperCase(item->PosNo));
+    indexes.push_back(found == byNumber.end() ? -1 : found->second);
+  }
+  return indexes;
+}
+
+// Moves the lines of the positions the items use out of the order, which is freed here: on the
+// thread that read it, and before the walk needs memory for the next one.
+void TakeLines(const TOrderRun& run, std::unique_ptr<TrxfOrder> order, TRunRead& read) {
+  read.Lines.clear();
+  read.Numbers.clear();
+  read.Items.assign(run.Items.size(), TItemLines{});
+  if (!order)
+    return;
+  std::unordered_map<int, std::size_t> taken;  // position index -> its first pair of lines
+  const std::vector<int> indexes = PositionIndexes(run, *order);
+  read.Lines.reserve(2 * run.Items.size());
+  for (std::size_t item = 0; item < indexes.size(); ++item) {
+    if (indexes[item] < 0)
+      continue;
+    const auto [at, fresh] = taken.emplace(indexes[item], read.Lines.size());
+    if (fresh) {
+      TrxfConstruction& position = order->GetPosition(static_cast<std::size_t>(indexes[item]));
+      read.Lines.push_back(std::move(position.Flugel1->MatList));
+      read.Lines.push_back(std::move(position.Flugel2->MatList));
+      read.Numbers.push_back(position.Number);
+    }
+  }
+  for (std::size_t item = 0; item < indexes.size(); ++item) {
+    if (indexes[item] < 0)
+      continue;
+    const std::size_t first = taken.at(indexes[item]);
+    read.Items[item] = {&read.Lines[first], &read.Lines[first + 1], read.Numbers[first / 2]};
+  }
+}
+
+void Read(const std::string& ordersDir, const TOrderRun& run, TRunRead& read, UiServices& ui) {
+  auto order = std::make_unique<TrxfOrder>();
+  const bool whole = ReadWhole(order->LoadFromFile(OrderFilePath(ordersDir, run.OrderFile), ui));
+  TakeLines(run, whole ? std::move(order) : nullptr, read);
+}
+
+TRunRead ReadAhead(const std::string& ordersDir, const TOrderRun& run) {
+  TRunRead read;
+  Read(ordersDir, run, read, read.Shown);
+  for (const RecordingUi::Entry& entry : read.Shown.Entries())
+    read.Asked = read.Asked || entry.kind == RecordingUi::Kind::Question;
+  return read;
+}
+
+void ShowAgain(const RecordingUi& shown, UiServices& ui) {
+  for (const RecordingUi::Entry& entry : shown.Entries()) {
+    switch (entry.kind) {
+      case RecordingUi::Kind::Warning:
+        ui.ShowWarning(entry.text);
+        break;
+      case RecordingUi::Kind::Error:
+        ui.ShowError(entry.text);
+        break;
+      case RecordingUi::Kind::Info:
+        ui.ShowInfo(entry.text);
+        break;
+      case RecordingUi::Kind::Question:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<TOrderRun> PlanOrderRuns(const std::string& ordersDir,
+                                     std::span<const TrxfOrderSelectionItem* const> items) {
+  std::vector<TOrderRun> runs;
+  std::string expanded;  // the last run's file, expanded
+  for (const TrxfOrderSelectionItem* item : items) {
+    const bool anew = runs.empty() || (item->OrderFile != runs.back().OrderFile &&
+                                       ExpandPath(ordersDir, item->OrderFile) != expanded);
+    if (anew) {
+      runs.push_back({item->OrderFile, {}});
+      expanded = ExpandPath(ordersDir, item->OrderFile);
+    }
+    runs.back().Items.push_back(item);
+  }
+  return runs;
+}
+
+void ForEachRunLines(const std::string& ordersDir, std::span<const TOrderRun> runs, int jobs,
+                     UiServices& ui,
+                     const std::function<void(const TOrderRun&, const TRunLines&)>& use) {
+  if (jobs <= 1) {
+    for (const TOrderRun& run : runs) {
+      TRunRead read;
+      Read(ordersDir, run, read, ui);
+      use(run, read.Items);
+    }
+    return;
+  }
+  ParallelInOrder<TRunRead>(
+      runs.size(), jobs, kRunsAheadPerJob * static_cast<std::size_t>(jobs),
+      [&](std::size_t i) { return ReadAhead(ordersDir, runs[i]); },
+      [&](std::size_t i, TRunRead& read) {
+        if (read.Asked)
+          Read(ordersDir, runs[i], read, ui);
+        else
+          ShowAgain(read.Shown, ui);
+        use(runs[i], read.Items);
+      });
+}
+
+}  // namespace rxf
