@@ -21,7 +21,7 @@ namespace {
 
 std::unique_ptr<rxf::TrxfConstruction> TwoSashWindow() {
   auto position = std::make_unique<rxf::TrxfConstruction>();
-  position->FlugelMode = 1;
+  position->FlugelMode = rxf::kRightSashLeading;
   position->SetShape({.Width = 1210, .Height = 1400}, 201);
   return position;
 }

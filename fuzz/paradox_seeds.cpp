@@ -33,8 +33,7 @@ void WriteSeed(const fs::path& folder, const Seed& seed) {
   rxf::test::WriteParadoxTable(table, seed.fields, seed.rows, seed.codePage);
   std::ifstream in(table, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::ofstream(folder / seed.name, std::ios::binary)
-      << static_cast<char>(seed.table) << bytes;
+  std::ofstream(folder / seed.name, std::ios::binary) << static_cast<char>(seed.table) << bytes;
   fs::remove(table);
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/calc_result.h"
+#include "app/console.h"
 #include "app/position_calc.h"
 #include "app/position_json.h"
 #include "catalogue/catalogue_opener.h"
@@ -34,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const rxf::app::TPositionInput input =
         Read(std::string_view(reinterpret_cast<const char*>(data), size));
     rxf::app::TraceBySash trace;
-    const rxf::app::TCalculatedPosition result = rxf::app::CalculatePosition(*dm, input, &trace);
+    const rxf::app::TCalculatedPosition result =
+        rxf::app::CalculatePosition(*dm, rxf::app::CommandFormats(), input, &trace);
     rxf::app::PositionResultJson(*result.Position, &trace).dump();
     rxf::app::PositionResultTable(*dm, *result.Position);
   } catch (const rxf::Error&) {
