@@ -93,21 +93,35 @@ void BM_ThousandPositions(benchmark::State& state) {
   state.counters["threads"] = jobs;
   state.counters["items"] = static_cast<double>(items);
 }
-BENCHMARK(BM_ThousandPositions)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Runs of a few iterations swing by a fifth on this kind of machine; two seconds each steady them.
+BENCHMARK(BM_ThousandPositions)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
 
-// One thread and every core in turn: how much faster every core is under the same load.
+double MillisecondsOf(const TDM& dm, const std::vector<BenchmarkPosition>& positions, int jobs) {
+  const auto start = Clock::now();
+  benchmark::DoNotOptimize(CalculateAll(dm, positions, jobs));
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// One thread and every core in turn: how much faster every core is under the same load. The
+// order alternates, because a run right after the other kind starts with colder caches and heap.
 void BM_ThousandPositionsSpeedup(benchmark::State& state) {
   const TDM& dm = Catalogues().Opened(1);
   const std::vector<BenchmarkPosition> positions = ThousandPositions();
   double oneThread = 0;
   double everyCore = 0;
+  bool oneThreadFirst = true;
   for (auto _ : state) {
-    auto start = Clock::now();
-    benchmark::DoNotOptimize(CalculateAll(dm, positions, 1));
-    oneThread += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    start = Clock::now();
-    benchmark::DoNotOptimize(CalculateAll(dm, positions, CoreCount()));
-    everyCore += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (oneThreadFirst)
+      oneThread += MillisecondsOf(dm, positions, 1);
+    everyCore += MillisecondsOf(dm, positions, CoreCount());
+    if (!oneThreadFirst)
+      oneThread += MillisecondsOf(dm, positions, 1);
+    oneThreadFirst = !oneThreadFirst;
   }
   const auto n = static_cast<double>(state.iterations());
   state.counters["cores"] = CoreCount();
@@ -115,6 +129,6 @@ void BM_ThousandPositionsSpeedup(benchmark::State& state) {
   state.counters["every_core_ms"] = everyCore / n;
   state.counters["speedup"] = oneThread / everyCore;
 }
-BENCHMARK(BM_ThousandPositionsSpeedup)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ThousandPositionsSpeedup)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
 
 }  // namespace
