@@ -1,6 +1,7 @@
 // Opening the large synthetic catalogue from the catalogue file and from CSV, locating by key, and
 // the article query for one item on the large catalogue and on one four times larger: that
-// query must cost what its item's rows cost, whatever the rows of other items.
+// query must cost what its item's rows cost, whatever the rows of other items. Target: the
+// catalogue file opens in under 0.5 s, as the desktop opens it at every start.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

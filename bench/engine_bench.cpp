@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 #include "benchmark_positions.h"
@@ -64,16 +65,14 @@ void BM_TwoSashScaleRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_TwoSashScaleRatio)->Unit(benchmark::kMicrosecond);
 
-// The thousand positions, calculated and freed on jobs threads.
+// The thousand positions calculated on jobs threads, each freed by the thread that made it once
+// its items are counted, as a batch frees each position once its result is written.
 std::size_t CalculateAll(const TDM& dm, const std::vector<BenchmarkPosition>& positions, int jobs) {
-  std::vector<std::unique_ptr<TrxfConstruction>> results(positions.size());
+  std::vector<std::size_t> items(positions.size());
   ParallelFor(positions.size(), jobs, [&](std::size_t i) {
-    results[i] = CalculateBenchmarkPosition(dm, positions[i], DesktopFormats());
+    items[i] = ItemCount(*CalculateBenchmarkPosition(dm, positions[i], DesktopFormats()));
   });
-  std::size_t items = 0;
-  for (const auto& result : results)
-    items += ItemCount(*result);
-  return items;
+  return std::accumulate(items.begin(), items.end(), std::size_t{0});
 }
 
 std::vector<BenchmarkPosition> ThousandPositions() {
@@ -94,21 +93,35 @@ void BM_ThousandPositions(benchmark::State& state) {
   state.counters["threads"] = jobs;
   state.counters["items"] = static_cast<double>(items);
 }
-BENCHMARK(BM_ThousandPositions)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Runs of a few iterations swing by a fifth on this kind of machine; two seconds each steady them.
+BENCHMARK(BM_ThousandPositions)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
 
-// One thread and every core in turn: how much faster every core is under the same load.
+double MillisecondsOf(const TDM& dm, const std::vector<BenchmarkPosition>& positions, int jobs) {
+  const auto start = Clock::now();
+  benchmark::DoNotOptimize(CalculateAll(dm, positions, jobs));
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// One thread and every core in turn: how much faster every core is under the same load. The
+// order alternates, because a run right after the other kind starts with colder caches and heap.
 void BM_ThousandPositionsSpeedup(benchmark::State& state) {
   const TDM& dm = Catalogues().Opened(1);
   const std::vector<BenchmarkPosition> positions = ThousandPositions();
   double oneThread = 0;
   double everyCore = 0;
+  bool oneThreadFirst = true;
   for (auto _ : state) {
-    auto start = Clock::now();
-    benchmark::DoNotOptimize(CalculateAll(dm, positions, 1));
-    oneThread += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    start = Clock::now();
-    benchmark::DoNotOptimize(CalculateAll(dm, positions, CoreCount()));
-    everyCore += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (oneThreadFirst)
+      oneThread += MillisecondsOf(dm, positions, 1);
+    everyCore += MillisecondsOf(dm, positions, CoreCount());
+    if (!oneThreadFirst)
+      oneThread += MillisecondsOf(dm, positions, 1);
+    oneThreadFirst = !oneThreadFirst;
   }
   const auto n = static_cast<double>(state.iterations());
   state.counters["cores"] = CoreCount();
@@ -116,6 +129,6 @@ void BM_ThousandPositionsSpeedup(benchmark::State& state) {
   state.counters["every_core_ms"] = everyCore / n;
   state.counters["speedup"] = oneThread / everyCore;
 }
-BENCHMARK(BM_ThousandPositionsSpeedup)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ThousandPositionsSpeedup)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "foundation/disk_path.h"
 #include "foundation/error.h"
 #include "foundation/format.h"
+#include "foundation/parallel.h"
 
 namespace rxf {
 
@@ -46,7 +47,7 @@ std::unique_ptr<CatalogueReader> OpenCatalogueReader(const fs::path& path) {
 
 std::unique_ptr<TDM> OpenCatalogue(const fs::path& path) {
   const auto reader = OpenCatalogueReader(path);
-  return std::make_unique<TDM>(*reader);
+  return std::make_unique<TDM>(*reader, CoreCount());
 }
 
 }  // namespace rxf

@@ -22,7 +22,8 @@ CatalogueForm DetectCatalogueForm(const std::filesystem::path& path);
 // does, and when the file is no catalogue file of the system.
 std::unique_ptr<CatalogueReader> OpenCatalogueReader(const std::filesystem::path& path);
 
-// The whole catalogue at path, read into memory; the first error of any table stops it.
+// The whole catalogue at path, read into memory, its tables on every core when its form allows;
+// the first error of any table stops it.
 std::unique_ptr<TDM> OpenCatalogue(const std::filesystem::path& path);
 
 }  // namespace rxf

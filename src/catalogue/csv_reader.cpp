@@ -154,4 +154,8 @@ void CsvCatalogueReader::ReadTable(TableBuilder& builder) {
   CsvTableFile(PathForMessage(file->filename()), body).ReadInto(builder);
 }
 
+std::unique_ptr<CatalogueReader> CsvCatalogueReader::Another() const {
+  return std::make_unique<CsvCatalogueReader>(folder_);
+}
+
 }  // namespace rxf

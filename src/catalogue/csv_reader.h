@@ -17,6 +17,7 @@ class CsvCatalogueReader : public CatalogueReader {
   explicit CsvCatalogueReader(std::filesystem::path folder);
 
   void ReadTable(TableBuilder& builder) override;
+  std::unique_ptr<CatalogueReader> Another() const override;
 
  private:
   std::filesystem::path folder_;

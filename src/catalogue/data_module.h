@@ -16,9 +16,10 @@ namespace rxf {
 
 class TDM {
  public:
-  // Reads every table of the schema from reader. When any table fails, the reader's Error
+  // Reads every table of the schema from reader, on up to jobs threads when the reader gives
+  // readers for other threads. When any table fails, the reader's Error of the first such table
   // propagates and no data module exists: a catalogue is taken whole or not at all.
-  explicit TDM(CatalogueReader& reader);
+  explicit TDM(CatalogueReader& reader, int jobs = 1);
   TDM(const TDM&) = delete;
   TDM& operator=(const TDM&) = delete;
 

@@ -191,7 +191,7 @@ std::string InsertSql(const MemoryTable& table) {
 }  // namespace
 
 SqliteCatalogueReader::SqliteCatalogueReader(const fs::path& file)
-    : fileName_(PathForMessage(file)), db_(SqliteDb::OpenReadOnly(file)) {
+    : file_(file), fileName_(PathForMessage(file)), db_(SqliteDb::OpenReadOnly(file)) {
   if (!StartsLikeSqlite(file))
     throw Error(Format("Файл %s не является файлом каталога (базой данных SQLite)"_w, fileName_));
   const auto version = FormatVersion(db_);
@@ -213,6 +213,10 @@ void SqliteCatalogueReader::ReadTable(TableBuilder& builder) {
   SqlTableRows rows(fileName_, std::string(table),
                     db_.Prepare("SELECT * FROM " + QuoteSqlName(*stored) + " ORDER BY rowid"));
   rows.ReadInto(builder);
+}
+
+std::unique_ptr<CatalogueReader> SqliteCatalogueReader::Another() const {
+  return std::make_unique<SqliteCatalogueReader>(file_);
 }
 
 SqliteCatalogueWriter::SqliteCatalogueWriter()

@@ -31,8 +31,11 @@ class SqliteCatalogueReader : public CatalogueReader {
 
   // A table the file does not hold is left empty. Errors name the file, table, row and column.
   void ReadTable(TableBuilder& builder) override;
+  // Another connection to the file.
+  std::unique_ptr<CatalogueReader> Another() const override;
 
  private:
+  std::filesystem::path file_;
   std::string fileName_;  // Windows-1251, for messages
   SqliteDb db_;
 };

@@ -191,10 +191,11 @@ void TableBuilder::AddRow(std::span<const SourceCell> cells) {
   if (rows_ == std::numeric_limits<RowIndex>::max())
     throw Error(Format("Таблица %s: слишком много строк"_w, schema_->Name));
   ++rows_;
+  static const SourceCell kNoValue;
   for (std::size_t index = 0; index < columns_.size(); ++index) {
     Column& column = columns_[index];
     const int source = sourceColumns_[index];
-    const SourceCell cell = source >= 0 ? cells[source] : SourceCell{};
+    const SourceCell& cell = source >= 0 ? cells[source] : kNoValue;
     if (column.Type() == ColumnType::AutoInc && std::holds_alternative<std::monostate>(cell))
       column.AppendWhole(rows_);
     else
@@ -212,13 +213,18 @@ void TableBuilder::AppendCell(Column& column, const SourceCell& cell, int source
     const auto* text = std::get_if<std::string_view>(&cell);
     column.AppendText(text ? *text : CellText(cell));
   } else if (IsWholeNumberType(type)) {
-    const auto value = WholeOf(cell);
-    if (!value)
+    // Whole numbers, the most common cells, are taken as they are.
+    std::int64_t value = 0;
+    if (const auto* whole = std::get_if<std::int64_t>(&cell))
+      value = *whole;
+    else if (const auto parsed = WholeOf(cell))
+      value = *parsed;
+    else
       Reject(sourceColumn, "\"%s\" не является целым числом"_w, cell);
     const WholeRange range = RangeOf(type);
-    if (*value < range.min || *value > range.max)
+    if (value < range.min || value > range.max)
       Reject(sourceColumn, "Число %s вне допустимого диапазона столбца"_w, cell);
-    column.AppendWhole(*value);
+    column.AppendWhole(value);
   } else if (type == ColumnType::Currency) {
     const auto value = MoneyOf(cell);
     if (!value)

@@ -111,6 +111,14 @@ TLoadOutcome TPartialSource::Load(const fs::path& path, UiServices& ui, NeutralF
   return outcome;
 }
 
+TLoadOutcome TPartialSource::LoadPart(const fs::path& path, UiServices& ui, NeutralFormat errorBox,
+                                      const std::function<TLoadOutcome(TSpecStream&)>& load) {
+  const TLoadOutcome outcome = Load(path, ui, errorBox, load);
+  if (!path.empty())
+    path_ = fs::absolute(path);
+  return outcome;
+}
+
 bool TPartialSource::Save(const fs::path& path, UiServices& ui, NeutralFormat errorBox,
                           const std::function<void(TSpecStream&)>& save) {
   if (path.empty())

@@ -53,6 +53,10 @@ class TPartialSource {
   // name gives Failed without a message.
   TLoadOutcome Load(const std::filesystem::path& path, UiServices& ui, NeutralFormat errorBox,
                     const std::function<TLoadOutcome(TSpecStream&)>& load);
+  // As Load for a load that keeps only part of what it reads: the file is remembered whatever
+  // the outcome.
+  TLoadOutcome LoadPart(const std::filesystem::path& path, UiServices& ui, NeutralFormat errorBox,
+                        const std::function<TLoadOutcome(TSpecStream&)>& load);
   // SaveDocumentFile, refused for the remembered file; a save forgets it. An empty name gives
   // false without a message.
   bool Save(const std::filesystem::path& path, UiServices& ui, NeutralFormat errorBox,

@@ -32,22 +32,25 @@ TMatListMerger::TMatListMerger(TMatList& list) : list_(list) {
 }
 
 void TMatListMerger::MergeSashLines(const TMatList& lines, std::int32_t count) {
-  for (const auto& line : lines) {
-    const auto found = byId_.find(line->ID);
-    if (found != byId_.end()) {
-      TrxfMatListItem& merged = *found->second;
-      // The sum is taken in extended precision and stored as the line's single.
-      merged.Number = static_cast<float>(static_cast<long double>(merged.Number) +
-                                         static_cast<long double>(line->Number) * count);
-      RecomputeCost(merged);
-      continue;
-    }
-    auto copy = CopyMatLine(*line);
-    copy->Number = static_cast<float>(static_cast<long double>(copy->Number) * count);
-    RecomputeCost(*copy);
-    byId_.emplace(copy->ID, copy.get());
-    list_.push_back(std::move(copy));
+  for (const auto& line : lines)
+    MergeLine(*line, count);
+}
+
+void TMatListMerger::MergeLine(const TrxfMatListItem& line, std::int32_t count) {
+  const auto found = byId_.find(line.ID);
+  if (found != byId_.end()) {
+    TrxfMatListItem& merged = *found->second;
+    // The sum is taken in extended precision and stored as the line's single.
+    merged.Number = static_cast<float>(static_cast<long double>(merged.Number) +
+                                       static_cast<long double>(line.Number) * count);
+    RecomputeCost(merged);
+    return;
   }
+  auto copy = CopyMatLine(line);
+  copy->Number = static_cast<float>(static_cast<long double>(copy->Number) * count);
+  RecomputeCost(*copy);
+  byId_.emplace(copy->ID, copy.get());
+  list_.push_back(std::move(copy));
 }
 
 void TMatListMerger::AddPositionLines(const TrxfConstruction& position) {

@@ -33,6 +33,8 @@ class TMatListMerger {
   // Adds count times each line: to the quantity of the list's line of that code, whose cost is
   // then recomputed, or as a copy appended at the end. A line that cannot be copied raises Error.
   void MergeSashLines(const TMatList& lines, std::int32_t count);
+  // The same for one line.
+  void MergeLine(const TrxfMatListItem& line, std::int32_t count);
   // The lines of Flugel1, then of Flugel2, times the position's Number.
   void AddPositionLines(const TrxfConstruction& position);
 

@@ -18,6 +18,7 @@
 #include "foundation/money.h"
 #include "foundation/version.h"
 #include "model/construction.h"
+#include "model/kit_items.h"
 
 namespace rxf {
 
@@ -78,6 +79,10 @@ class TrxfOrder {
   // Failed without a message. After Stopped or Failed the order holds only part of the file and
   // cannot be saved over it.
   TLoadOutcome LoadFromFile(const std::filesystem::path& path, UiServices& ui);
+  // As LoadFromFile, keeping of the kits all but their item lists, read past: what material lists
+  // of positions need, at far less cost. The order holds only part of the file, whatever the
+  // outcome, and cannot be saved over it.
+  TLoadOutcome LoadMaterialsFromFile(const std::filesystem::path& path, UiServices& ui);
   // The order's record; raises Error.
   void Save(TSpecStream& stream) const;
   // As LoadFromFile from a stream; a failure shows "Ошибка загрузки заказа!...".
@@ -120,11 +125,11 @@ class TrxfOrder {
   std::vector<std::string> Note;
 
  private:
-  TLoadOutcome ReadRecord(TSpecStream& stream, UiServices& ui);
+  TLoadOutcome ReadRecord(TSpecStream& stream, UiServices& ui, TKitItems kitItems);
   // Asks or warns about a file version other than the current one; false when reading stops.
   bool PassVersionGates(UiServices& ui, bool& converted) const;
   void ReadHeader(TSpecStream& stream);
-  void ReadLists(TSpecStream& stream);
+  void ReadLists(TSpecStream& stream, TKitItems kitItems);
 
   std::vector<std::unique_ptr<TrxfConstruction>> positions_;
   TPartialSource partial_;

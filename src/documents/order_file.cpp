@@ -97,7 +97,7 @@ void TrxfOrder::ReadHeader(TSpecStream& stream) {
   ShowIncludingNDS = stream.ReadBoolean();
 }
 
-void TrxfOrder::ReadLists(TSpecStream& stream) {
+void TrxfOrder::ReadLists(TSpecStream& stream, TKitItems kitItems) {
   Currencies.clear();
   const std::int32_t currencyCount = stream.ReadCount(kCurrencyRecordSize);
   for (std::int32_t i = 0; i < currencyCount; ++i)
@@ -109,12 +109,12 @@ void TrxfOrder::ReadLists(TSpecStream& stream) {
   positions_.reserve(static_cast<std::size_t>(positionCount));
   for (std::int32_t i = 0; i < positionCount; ++i) {
     auto position = std::make_unique<TrxfConstruction>(this);
-    position->Load(stream, Version);
+    position->Load(stream, Version, kitItems);
     positions_.push_back(std::move(position));
   }
 }
 
-TLoadOutcome TrxfOrder::ReadRecord(TSpecStream& stream, UiServices& ui) {
+TLoadOutcome TrxfOrder::ReadRecord(TSpecStream& stream, UiServices& ui, TKitItems kitItems) {
   stream.ReadString();  // the signature is not checked
   Version = stream.ReadString();
   Reserved1 = stream.ReadInteger();
@@ -126,18 +126,25 @@ TLoadOutcome TrxfOrder::ReadRecord(TSpecStream& stream, UiServices& ui) {
   if (!PassVersionGates(ui, converted))
     return TLoadOutcome::Stopped;
   ReadHeader(stream);
-  ReadLists(stream);
+  ReadLists(stream, kitItems);
   return converted ? TLoadOutcome::Converted : TLoadOutcome::Complete;
 }
 
 TLoadOutcome TrxfOrder::Load(TSpecStream& stream, UiServices& ui) {
   return LoadDocumentStream(stream, ui, kLoadErrorBox,
-                            [&](TSpecStream& s) { return ReadRecord(s, ui); });
+                            [&](TSpecStream& s) { return ReadRecord(s, ui, TKitItems::Keep); });
 }
 
 TLoadOutcome TrxfOrder::LoadFromFile(const std::filesystem::path& path, UiServices& ui) {
-  return partial_.Load(path, ui, kLoadErrorBox,
-                       [&](TSpecStream& stream) { return ReadRecord(stream, ui); });
+  return partial_.Load(path, ui, kLoadErrorBox, [&](TSpecStream& stream) {
+    return ReadRecord(stream, ui, TKitItems::Keep);
+  });
+}
+
+TLoadOutcome TrxfOrder::LoadMaterialsFromFile(const std::filesystem::path& path, UiServices& ui) {
+  return partial_.LoadPart(path, ui, kLoadErrorBox, [&](TSpecStream& stream) {
+    return ReadRecord(stream, ui, TKitItems::Skip);
+  });
 }
 
 bool TrxfOrder::SaveToFile(const std::filesystem::path& path, UiServices& ui) {

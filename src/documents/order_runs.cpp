@@ -17,10 +17,10 @@ namespace {
 // Orders read ahead per worker: enough to keep the workers busy while the walk uses one.
 constexpr std::size_t kRunsAheadPerJob = 2;
 
-// A run's lines, with what reading its order showed or asked.
+// A run's lines, with what reading its order showed or asked. The lines are copies held by
+// value: the order's own, one allocation each, are freed with it by the thread that read it.
 struct TRunRead {
-  std::vector<TMatList> Lines;  // both sashes' lines of each position the run uses
-  std::vector<std::int32_t> Numbers;
+  std::vector<TrxfMatListItem> Lines;  // of each position the run uses: Flugel1's, Flugel2's
   TRunLines Items;
   RecordingUi Shown;
   bool Asked = false;
@@ -45,39 +45,48 @@ std::vector<int> PositionIndexes(const TOrderRun& run, const TrxfOrder& order) {
   return indexes;
 }
 
-// Moves the lines of the positions the items use out of the order, which is freed here: on the
+// Copies the lines of the positions the items use out of the order, which is freed here: on the
 // thread that read it, and before the walk needs memory for the next one.
 void TakeLines(const TOrderRun& run, std::unique_ptr<TrxfOrder> order, TRunRead& read) {
   read.Lines.clear();
-  read.Numbers.clear();
   read.Items.assign(run.Items.size(), TItemLines{});
   if (!order)
     return;
-  std::unordered_map<int, std::size_t> taken;  // position index -> its first pair of lines
+  struct Taken {
+    std::size_t begin, middle, end;  // Flugel1's lines from begin, Flugel2's from middle
+    std::int32_t number;
+  };
+  std::unordered_map<int, Taken> taken;  // by position index
   const std::vector<int> indexes = PositionIndexes(run, *order);
-  read.Lines.reserve(2 * run.Items.size());
-  for (std::size_t item = 0; item < indexes.size(); ++item) {
-    if (indexes[item] < 0)
+  const auto copyLines = [&read](const TMatList& lines) {
+    for (const auto& line : lines)
+      read.Lines.push_back(*line);
+  };
+  for (const int index : indexes) {
+    if (index < 0 || taken.contains(index))
       continue;
-    const auto [at, fresh] = taken.emplace(indexes[item], read.Lines.size());
-    if (fresh) {
-      TrxfConstruction& position = order->GetPosition(static_cast<std::size_t>(indexes[item]));
-      read.Lines.push_back(std::move(position.Flugel1->MatList));
-      read.Lines.push_back(std::move(position.Flugel2->MatList));
-      read.Numbers.push_back(position.Number);
-    }
+    const TrxfConstruction& position = order->GetPosition(static_cast<std::size_t>(index));
+    Taken lines{read.Lines.size(), 0, 0, position.Number};
+    copyLines(position.Flugel1->MatList);
+    lines.middle = read.Lines.size();
+    copyLines(position.Flugel2->MatList);
+    lines.end = read.Lines.size();
+    taken.emplace(index, lines);
   }
+  const std::span<const TrxfMatListItem> all(read.Lines);
   for (std::size_t item = 0; item < indexes.size(); ++item) {
     if (indexes[item] < 0)
       continue;
-    const std::size_t first = taken.at(indexes[item]);
-    read.Items[item] = {&read.Lines[first], &read.Lines[first + 1], read.Numbers[first / 2]};
+    const Taken& lines = taken.at(indexes[item]);
+    read.Items[item] = {true, all.subspan(lines.begin, lines.middle - lines.begin),
+                        all.subspan(lines.middle, lines.end - lines.middle), lines.number};
   }
 }
 
 void Read(const std::string& ordersDir, const TOrderRun& run, TRunRead& read, UiServices& ui) {
   auto order = std::make_unique<TrxfOrder>();
-  const bool whole = ReadWhole(order->LoadFromFile(OrderFilePath(ordersDir, run.OrderFile), ui));
+  const bool whole =
+      ReadWhole(order->LoadMaterialsFromFile(OrderFilePath(ordersDir, run.OrderFile), ui));
   TakeLines(run, whole ? std::move(order) : nullptr, read);
 }
 

@@ -24,12 +24,13 @@ struct TOrderRun {
 };
 
 // What a run brings to a material list: for each of its items the material lines of both sashes
-// of its position and the position's Number; no lines for an item whose position is gone or whose
-// order did not load whole. An item's lines are shared with the run's other items of the same
-// position.
+// of its position and the position's Number; Found false for an item whose position is gone or
+// whose order did not load whole. An item's lines are shared with the run's other items of the
+// same position.
 struct TItemLines {
-  const TMatList* Flugel1 = nullptr;
-  const TMatList* Flugel2 = nullptr;
+  bool Found = false;
+  std::span<const TrxfMatListItem> Flugel1;
+  std::span<const TrxfMatListItem> Flugel2;
   std::int32_t Number = 0;
 };
 using TRunLines = std::vector<TItemLines>;

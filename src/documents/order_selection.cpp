@@ -205,11 +205,13 @@ void TrxfOrderSelection::BuildMatList(TMatList& list, const TDM& dm, UiServices&
   TMatListMerger merger(list);
   ForEachRunLines(ordersDir_, PlanOrderRuns(ordersDir_, included), jobs, ui,
                   [&](const TOrderRun&, const TRunLines& items) {
-                    for (const TItemLines& lines : items) {
-                      if (!lines.Flugel1)
+                    for (const TItemLines& item : items) {
+                      if (!item.Found)
                         continue;
-                      merger.MergeSashLines(*lines.Flugel1, lines.Number);
-                      merger.MergeSashLines(*lines.Flugel2, lines.Number);
+                      for (const TrxfMatListItem& line : item.Flugel1)
+                        merger.MergeLine(line, item.Number);
+                      for (const TrxfMatListItem& line : item.Flugel2)
+                        merger.MergeLine(line, item.Number);
                     }
                   });
   SortMatListByID(list);

@@ -93,7 +93,7 @@ void TrxfConstruction::Save(TSpecStream& stream) const {
   Flugel2->Save(stream);
 }
 
-void TrxfConstruction::Load(TSpecStream& stream, std::string_view version) {
+void TrxfConstruction::Load(TSpecStream& stream, std::string_view version, TKitItems kitItems) {
   Included = stream.ReadBoolean();
   PosNo = stream.ReadString();
   PosName = stream.ReadString();
@@ -116,8 +116,8 @@ void TrxfConstruction::Load(TSpecStream& stream, std::string_view version) {
   Price = stream.ReadCurrency();
   Note = TextToLines(stream.ReadString());
   FlugelMode = stream.ReadByte();
-  Flugel1->Load(stream, version);
-  Flugel2->Load(stream, version);
+  Flugel1->Load(stream, version, kitItems);
+  Flugel2->Load(stream, version, kitItems);
   if (positionBackset) {
     Flugel1->DornType = backset;
     Flugel2->DornType = backset;

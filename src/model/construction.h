@@ -56,7 +56,7 @@ class TrxfConstruction {
   bool HasTwoSashes() const { return FlugelMode != kOneSash; }
 
   void Save(TSpecStream& stream) const;
-  void Load(TSpecStream& stream, std::string_view version);
+  void Load(TSpecStream& stream, std::string_view version, TKitItems kitItems = TKitItems::Keep);
   // Copies source through a snapshot; Error "Ошибка копирования позиции!..." on failure.
   void Assign(const TrxfConstruction& source);
   void Backup(TSpecStream& stream) const;

@@ -216,7 +216,7 @@ void TrxfFlugel::Save(TSpecStream& stream) const {
     item->Save(stream);
 }
 
-void TrxfFlugel::Load(TSpecStream& stream, std::string_view version) {
+void TrxfFlugel::Load(TSpecStream& stream, std::string_view version, TKitItems kitItems) {
   ClearPoints();
   const std::int32_t pointCount = stream.ReadCount(kPointRecordSize);
   Points.reserve(static_cast<std::size_t>(pointCount));
@@ -236,7 +236,7 @@ void TrxfFlugel::Load(TSpecStream& stream, std::string_view version) {
     DornType = stream.ReadInteger();
   if (stream.ReadBoolean()) {
     FurnComp = std::make_unique<TrxfFurnComp>(this);
-    FurnComp->Load(stream, version);
+    FurnComp->Load(stream, version, kitItems);
   } else {
     FurnComp.reset();
   }

@@ -9,6 +9,7 @@
 
 #include "foundation/money.h"
 #include "model/kit_choice.h"
+#include "model/kit_items.h"
 #include "model/line.h"
 #include "model/model_context.h"
 #include "model/point.h"
@@ -64,7 +65,7 @@ class TrxfFlugel {
 
   void Save(TSpecStream& stream) const;
   // Returns nothing; the owning position hands older files' backset to both sashes afterwards.
-  void Load(TSpecStream& stream, std::string_view version);
+  void Load(TSpecStream& stream, std::string_view version, TKitItems kitItems = TKitItems::Keep);
   // Draws the contour with the current pen at scale (0.1 mm per pixel), then the kit's opening
   // marks and its handle symbols or sliding arrow.
   void Draw(TCanvas& canvas, double scale) const;

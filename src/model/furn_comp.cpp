@@ -79,7 +79,7 @@ void TrxfFurnComp::Save(TSpecStream& stream) const {
     item->Save(stream);
 }
 
-void TrxfFurnComp::Load(TSpecStream& stream, std::string_view version) {
+void TrxfFurnComp::Load(TSpecStream& stream, std::string_view version, TKitItems items) {
   for (std::string* text : {&FurnSys, &ProfSys, &FurnColor, &ComplectID, &HingeID, &HandleID})
     *text = stream.ReadString();
   HandleHeight = stream.ReadInteger();
@@ -93,6 +93,12 @@ void TrxfFurnComp::Load(TSpecStream& stream, std::string_view version) {
   AddComplects = TextToLines(stream.ReadString());
   const std::int32_t count = stream.ReadCount(kItemRecordSize);
   ClearItems();
+  if (items == TKitItems::Skip) {
+    TrxfFurnItem passed(this);
+    for (std::int32_t i = 0; i < count; ++i)
+      passed.Load(stream, version);
+    return;
+  }
   Items.reserve(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
     Items.push_back(std::make_unique<TrxfFurnItem>(this));

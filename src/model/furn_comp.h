@@ -10,6 +10,7 @@
 
 #include "model/furn_item.h"
 #include "model/kit_choice.h"
+#include "model/kit_items.h"
 #include "model/model_context.h"
 
 namespace rxf {
@@ -71,7 +72,8 @@ class TrxfFurnComp {
   void Calculate(const TModelContext& context);
 
   void Save(TSpecStream& stream) const;
-  void Load(TSpecStream& stream, std::string_view version);
+  // With TKitItems::Skip the item list is read past, every record checked, and left empty.
+  void Load(TSpecStream& stream, std::string_view version, TKitItems items = TKitItems::Keep);
 
   std::string FurnSys;
   std::string ProfSys;

@@ -12,6 +12,8 @@ extern "C" {
 #include <vector>
 
 #include "catalogue/catalogue_opener.h"
+#include "catalogue/csv_reader.h"
+#include "catalogue/data_module.h"
 #include "catalogue_files.h"
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
@@ -86,6 +88,66 @@ TEST(CatalogueImport, LeavesNoFileBehindWhenTheTargetCannotBeWritten) {
                                [](const MemoryTable&) {}),
                Error);
   EXPECT_TRUE(fs::is_empty(target.Path()));
+}
+
+// Every cell of every table, with the table's name and columns: what a catalogue holds.
+std::string Contents(const TDM& dm) {
+  std::string text;
+  for (const MemoryTable& table : dm.Tables()) {
+    text += std::string(table.Name()) + "\n";
+    for (int column = 0; column < table.ColumnCount(); ++column)
+      text += table.ColumnAt(column).Name() + ";";
+    for (RowIndex row = 0; row < table.RowCount(); ++row) {
+      text += "\n";
+      for (int column = 0; column < table.ColumnCount(); ++column) {
+        const ExprValue value = table.Value(row, column);
+        text += value.index() == 0   ? "-"
+                : value.index() == 1 ? std::to_string(std::get<double>(value))
+                                     : std::get<std::string>(value);
+        text += ";";
+      }
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+// Tables read on several threads at once are those read in turn, from a CSV folder and from the
+// catalogue file; of several broken tables the first in table order is the one reported.
+TEST(CatalogueImport, TablesReadAtOnceAreThoseReadInTurn) {
+  TempDir source;
+  test::WriteCsvTable(
+      source.Path(),
+      {"Catalog", {"ID", "Name", "Price"}, {{"A-1", "Петля", "1.5"}, {"A-2", "Ручка", "2"}}});
+  test::WriteCsvTable(source.Path(),
+                      {"FrnSet",
+                       {"ID", "Item", "FFBMin", "Key"},
+                       {{"K2", "I1", "10", ""}, {"K1", "I2", "20", ""}, {"K1", "I1", "", "9"}}});
+  test::WriteCsvTable(source.Path(),
+                      {"FrnArt", {"ID", "CatalogID"}, {{"I1", "A-1"}, {"I2", "A-2"}}});
+  TempDir target;
+  ImportCatalogue(source.Path(), target / "catalogue.sqlite", [](const MemoryTable&) {});
+  for (const fs::path& path : {source.Path(), target / "catalogue.sqlite"}) {
+    const auto reader = OpenCatalogueReader(path);
+    const std::string inTurn = Contents(TDM(*reader, 1));
+    EXPECT_NE(inTurn.find("Ручка"_w), std::string::npos) << path;
+    EXPECT_EQ(Contents(TDM(*reader, 4)), inTurn) << path;
+  }
+
+  test::WriteCsvTable(source.Path(), {"FrnArt", {"ID", "FFBMin"}, {{"I1", "x"}}});
+  test::WriteCsvTable(source.Path(), {"Catalog", {"ID", "Price"}, {{"A-1", "y"}}});
+  const auto failure = [&](int jobs) {
+    CsvCatalogueReader reader(source.Path());
+    try {
+      TDM dm(reader, jobs);
+    } catch (const Error& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  };
+  const std::string inTurn = failure(1);
+  EXPECT_NE(inTurn.find("Catalog"), std::string::npos) << Cp1251ToUtf8(inTurn);
+  EXPECT_EQ(failure(4), inTurn);
 }
 
 }  // namespace

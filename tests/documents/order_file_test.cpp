@@ -9,6 +9,8 @@
 #include "foundation/cp1251.h"
 #include "foundation/spec_stream.h"
 #include "foundation/temp_home.h"
+#include "model/furn_comp.h"
+#include "model/furn_item.h"
 #include "model/slot_bytes.h"
 #include "support/messages.h"
 
@@ -146,6 +148,55 @@ TEST_F(OrderFile, EveryFieldRoundTripsExceptMaterial) {
   EXPECT_EQ(loaded.GetPosition(1).Order, &loaded);
   EXPECT_EQ(PositionBytes(loaded), PositionBytes(saved));
   EXPECT_EQ(loaded.GetTotalCost(), saved.GetTotalCost());
+}
+
+// Read for its material lines, an order holds everything but its kits' item lists, shows what a
+// whole load shows, and is never written back over its file.
+TEST_F(OrderFile, ReadForMaterialsKeepsAllButTheKitItemsAndIsNeverSavedOverTheFile) {
+  RecordingUi ui;
+  TrxfOrder saved;
+  FillEveryField(saved);
+  for (TrxfFlugel* sash :
+       {saved.GetPosition(0).Flugel1.get(), saved.GetPosition(1).Flugel2.get()}) {
+    sash->FurnComp = std::make_unique<TrxfFurnComp>(sash);
+    sash->FurnComp->ComplectID = "K1";
+    sash->FurnComp->Properties = {"0=1231"};
+    for (const char* article : {"A-100", "B-200"}) {
+      sash->FurnComp->Items.push_back(std::make_unique<TrxfFurnItem>(sash->FurnComp.get()));
+      sash->FurnComp->Items.back()->SetValues(article, "K1", W("история"), 1250, "", 2, 3);
+    }
+  }
+  ASSERT_TRUE(saved.SaveToFile(File(), ui));
+  const std::string bytes = ReadBytes(File());
+
+  TrxfOrder whole;
+  TrxfOrder materials;
+  ASSERT_EQ(whole.LoadFromFile(File(), ui), TLoadOutcome::Complete);
+  ASSERT_EQ(materials.LoadMaterialsFromFile(File(), ui), TLoadOutcome::Complete);
+  EXPECT_TRUE(ui.Entries().empty());
+  EXPECT_EQ(materials.GetPosition(1).Flugel2->FurnComp->Properties,
+            std::vector<std::string>{"0=1231"});
+  for (std::size_t i = 0; i < whole.Count(); ++i)
+    for (TrxfFlugel* sash :
+         {whole.GetPosition(i).Flugel1.get(), whole.GetPosition(i).Flugel2.get()})
+      if (sash->FurnComp)
+        sash->FurnComp->Items.clear();
+  EXPECT_EQ(PositionBytes(materials), PositionBytes(whole));
+  EXPECT_EQ(materials.OrderNo, whole.OrderNo);
+  EXPECT_EQ(materials.GetTotalCost(), whole.GetTotalCost());
+
+  EXPECT_TRUE(materials.IsPartial());
+  EXPECT_FALSE(materials.SaveToFile(File(), ui));
+  EXPECT_EQ(Messages(ui, Kind::Error).size(), 1u);
+  EXPECT_EQ(ReadBytes(File()), bytes);
+
+  // A file cut short inside a kit item fails alike.
+  WriteBytes(File(), bytes.substr(0, bytes.size() - 600));
+  RecordingUi wholeUi, materialsUi;
+  EXPECT_EQ(TrxfOrder().LoadFromFile(File(), wholeUi), TLoadOutcome::Failed);
+  EXPECT_EQ(TrxfOrder().LoadMaterialsFromFile(File(), materialsUi), TLoadOutcome::Failed);
+  EXPECT_EQ(Messages(materialsUi), Messages(wholeUi));
+  EXPECT_FALSE(Messages(wholeUi).empty());
 }
 
 TEST_F(OrderFile, OrderWithoutPositionsWritesZeroAndReadsBackEmpty) {
