@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <iterator>
 
 namespace rxf::ui {
 
@@ -51,9 +50,7 @@ TCatalogDlg::TCatalogDlg(TCatalogueEditor& editor, const FormatSettings& formats
           this)) {
   setWindowTitle(QStringLiteral("Справочник комплектующих"));
   printButton_->setEnabled(false);  // the catalogue list report comes with the reports
-  const int widths[] = {110, 150, 150, 150, 80, 70, 130, 300, 60, 80};
-  for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
-    articles_.Grid->horizontalHeader()->resizeSection(column, widths[column]);
+  articles_.Grid->SetColumnWidths({110, 150, 150, 150, 80, 70, 130, 300, 60, 80});
   articles_.Grid->horizontalHeader()->setStretchLastSection(false);
 
   auto* bar = new QHBoxLayout;

@@ -21,7 +21,7 @@ TCurrencyDlg::TCurrencyDlg(TCatalogueEditor& editor, const FormatSettings& forma
     : QDialog(owner), rates_(editor, CatalogueTable::Currency, RateColumns(), formats, ui_, this) {
   setWindowTitle(caption.isEmpty() ? QStringLiteral("Курсы валют") : caption);
   rates_.Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  rates_.Grid->horizontalHeader()->resizeSection(0, 120);
+  rates_.Grid->SetColumnWidths({120});
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

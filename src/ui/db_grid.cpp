@@ -77,6 +77,15 @@ void TDBGrid::ShowCurrentRecord() {
   following_ = false;
 }
 
+void TDBGrid::SetColumnWidths(std::initializer_list<int> widths) {
+  int column = 0;
+  for (const int width : widths) {
+    horizontalHeader()->resizeSection(column,
+                                      std::max(width, horizontalHeader()->sectionSizeHint(column)));
+    ++column;
+  }
+}
+
 void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);  // commits an open editor first
   if (following_ || !current.isValid() || current.row() == model_.DataSet().RecNo())

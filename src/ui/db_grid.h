@@ -5,6 +5,7 @@
 
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <initializer_list>
 #include <vector>
 
 #include "ui/dataset_model.h"
@@ -26,6 +27,8 @@ class TDBGrid : public QTableView {
   void CancelPending();
   // Makes the dataset's current row the grid's.
   void ShowCurrentRecord();
+  // Column widths in pixels, each widened to show its whole title.
+  void SetColumnWidths(std::initializer_list<int> widths);
 
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

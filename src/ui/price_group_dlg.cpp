@@ -54,7 +54,7 @@ TPriceGroupDlg::TPriceGroupDlg(TCatalogueEditor& editor, TRecClipBoard& clipboar
       names_(NameGrid(setup, this)) {
   setWindowTitle(QStringLiteral("Справочник ценновых групп (скидки)"));
   groups_.Grid->installEventFilter(this);
-  groups_.Grid->horizontalHeader()->resizeSection(1, 220);
+  groups_.Grid->SetColumnWidths({100, 220});
 
   auto* groupsPage = new QWidget(this);
   auto* groupsLayout = new QVBoxLayout(groupsPage);
