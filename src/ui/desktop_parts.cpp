@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "catalogue/catalogue_editor.h"
 #include "catalogue/catalogue_opener.h"
 #include "documents/order_registry.h"
 #include "foundation/disk_path.h"
@@ -63,12 +64,15 @@ void TDesktopParts::OpenDatabase(const TDatabaseAlias& alias) {
 // desktop runs without a catalogue.
 void TDesktopParts::OpenCatalogTables() {
   try {
-    catalogue_ = OpenCatalogue(DiskPath(run_.Config.CatalogDir));
+    const auto folder = DiskPath(run_.Config.CatalogDir);
+    catalogue_ = OpenCatalogue(folder);
+    editor_ = std::make_unique<TCatalogueEditor>(*catalogue_, folder);
   } catch (const Error& e) {
+    catalogue_.reset();
     run_.Ui.ShowError(e.what());
   }
   if (mainForm_)
-    mainForm_->SetCatalogue(catalogue_.get());
+    mainForm_->SetCatalogue(editor_.get());
 }
 
 void TDesktopParts::QueueFirstAction(TFirstAction action) {
@@ -87,6 +91,7 @@ void TDesktopParts::RunMainLoop() {
 void TDesktopParts::DestroyParts() {
   mainForm_.reset();
   registry_.reset();
+  editor_.reset();
   catalogue_.reset();
   splash_.reset();
 }

@@ -6,7 +6,9 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
+#include "catalogue/record_clipboard.h"
 #include "foundation/configuration.h"
 #include "foundation/format.h"
 #include "foundation/setup.h"
@@ -18,9 +20,10 @@
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QPrinter;
 
 namespace rxf {
-class TDM;
+class TCatalogueEditor;
 }
 
 namespace rxf::ui {
@@ -30,6 +33,7 @@ inline constexpr const char* kDesignedCaption = "Ramulex ZUZADEVOR";
 class TMainForm : public QMainWindow {
  public:
   TMainForm(const TConfiguration& config, TrxfSetup& setup, const FormatSettings& formats);
+  ~TMainForm() override;
 
   const FormatSettings& Formats() const { return formats_; }
   QMdiArea* MdiArea() const { return mdiArea_; }
@@ -37,8 +41,13 @@ class TMainForm : public QMainWindow {
   const TMainToolBars& ToolBars() const { return toolBars_; }
   const TMainMenuRules& MenuRules() const { return rules_; }
 
-  // The catalogue the reference dialogs show; none when it could not be opened.
-  void SetCatalogue(TDM* catalogue) { catalogue_ = catalogue; }
+  // The catalogue the reference dialogs show and edit; none when it could not be opened.
+  void SetCatalogue(TCatalogueEditor* catalogue);
+  // The printer of the run, as the printer setup left it; made when first asked for.
+  QPrinter& Printer();
+  // The currency-rate dialog under the currency item's caption; confirmed with OK while rates
+  // are loaded automatically, it records today as the day of the last load.
+  void ShowCurrencyRates();
   QMdiSubWindow* AddChild(QWidget* child);
   void SetStatusText(int panel, const QString& text);
   QString StatusText(int panel) const;
@@ -62,11 +71,15 @@ class TMainForm : public QMainWindow {
   void ShowPresentation();
   void ShowFirmInfo();
   void ShowAbout();
+  void ShowPriceGroups();
+  void ShowCatalog();
 
   const TConfiguration& config_;
   TrxfSetup& setup_;
   const FormatSettings formats_;
-  TDM* catalogue_ = nullptr;
+  TCatalogueEditor* catalogue_ = nullptr;
+  TRecClipBoard clipboard_;  // the record clipboard of the run
+  std::unique_ptr<QPrinter> printer_;
   QMdiArea* mdiArea_;
   TMainActions actions_;
   TMainToolBars toolBars_;
