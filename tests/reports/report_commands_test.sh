@@ -58,6 +58,8 @@ for expected in "ЗАКАЗ № DEMO-1" "Демо-заказчик" "Итого:
   "СПЕЦИФИКАЦИЯ КОМПЛЕКТОВ ФУРНИТУРЫ" "Угловой переключатель 90°" 'ООО "Демо-Окна"'; do
   [[ $text == *"$expected"* ]] || { echo "FAILED group.pdf lacks \"$expected\""; failures=$((failures + 1)); }
 done
+[[ $(pdfinfo group.pdf) == *"Title:"*"group"*"Creator:"*"Ramulex"* ]] ||
+  { echo "FAILED group.pdf lacks its title or creator"; pdfinfo group.pdf; failures=$((failures + 1)); }
 fonts_embedded group.pdf || { echo "FAILED group.pdf has fonts not embedded"; pdffonts group.pdf; failures=$((failures + 1)); }
 
 check "order print --report" 0 "Wrote * pages to form.pdf" \
@@ -66,8 +68,9 @@ form_pages=$(pages form.pdf)
 check "order print of the kit specification" 0 "Wrote * pages to kits.pdf" \
   "$ramulex" order print "$orders/DEMO-1.rfo370" --config Demo \
   --report "Спецификация комплектов фурнитуры" --pdf kits.pdf
-[ "$(pages group.pdf)" = $((2 * form_pages + $(pages kits.pdf))) ] ||
-  { echo "FAILED group.pdf: $(pages group.pdf) pages, the form has $form_pages"; failures=$((failures + 1)); }
+# The order form's row asks for two copies, --report prints them as well.
+[ $((form_pages % 2)) = 0 ] && [ "$(pages group.pdf)" = $((form_pages + $(pages kits.pdf))) ] ||
+  { echo "FAILED group.pdf: $(pages group.pdf) pages, the form $form_pages"; failures=$((failures + 1)); }
 
 check "order print of the material list" 0 "Wrote * pages to matlist.pdf" \
   "$ramulex" order print "$orders/DEMO-1.rfo370" --config Demo \

@@ -287,7 +287,7 @@ TEST(ReportOutput, PdfWriterPutsReportsOneAfterAnother) {
   EXPECT_EQ(writer.PageCount(), 5);
   const QByteArray pdf = writer.Finish();
   EXPECT_EQ(PdfPages(pdf), 5);
-  EXPECT_TRUE(pdf.contains("Ramulex")) << "the creator";
+  EXPECT_TRUE(pdf.contains("/Creator") && pdf.contains("/Title")) << "the document's information";
 }
 
 TEST(ReportOutput, PdfWriterWithoutPagesRaises) {
