@@ -122,8 +122,8 @@ class Output {
     if (options.printer.empty()) {
       pdf_ = std::make_unique<TPdfReportWriter>(title);
     } else {
-      printer_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(
-          QString::fromStdString(options.printer)));
+      printer_ = std::make_unique<QPrinter>(
+          QPrinterInfo::printerInfo(QString::fromStdString(options.printer)));
     }
   }
 
@@ -173,8 +173,8 @@ int RunPrint(Target target, const PrintOptions& options) {
   if (!IsCp1251Representable(options.report))
     return BadInput(command, "no report \"" + options.report + "\"");
   const TGuiApplicationScope gui;
-  if (!options.printer.empty() && !QPrinterInfo::availablePrinterNames().contains(
-                                      QString::fromStdString(options.printer)))
+  if (!options.printer.empty() &&
+      !QPrinterInfo::availablePrinterNames().contains(QString::fromStdString(options.printer)))
     return BadInput(command, "no printer \"" + options.printer + "\"");
   std::unique_ptr<TDM> dm;
   try {
@@ -215,10 +215,12 @@ int RunPrint(Target target, const PrintOptions& options) {
     printing.SetShowAll(true);
     const std::string wanted = Utf8ToCp1251(options.report);
     const auto& rows = printing.Rows();
-    const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [&](const TReportRow& r) { return AnsiSameText(r.Name, wanted); });
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const TReportRow& r) {
+      return AnsiSameText(r.Name, wanted);
+    });
     if (row == rows.end())
-      return BadInput(command, "no report \"" + options.report + "\" (ramulex report list shows them)");
+      return BadInput(command,
+                      "no report \"" + options.report + "\" (ramulex report list shows them)");
     printing.SetCurrentRow(static_cast<int>(row - rows.begin()));
     printing.PrintReport();
   }
@@ -267,8 +269,7 @@ void AddReportCommands(Commands& commands) {
   auto list = std::make_shared<ListOptions>();
   CLI::App* listCommand = (*inner)->Add("list", "The reports listed for orders or selections",
                                         [list] { return RunList(*list); });
-  listCommand->add_option("--config", list->config, "Configuration: its report folder")
-      ->required();
+  listCommand->add_option("--config", list->config, "Configuration: its report folder")->required();
   listCommand->add_flag("--selection", list->selection, "The selection reports (else the order's)");
   listCommand->add_flag("--all", list->all, "Also the reports not offered by default");
   AddPrintCommand(**inner, Target::Catalogue);

@@ -64,8 +64,8 @@ class TDM_Report : public TReportEvents {
   void DrawPositionSketch(TCanvas& canvas, const TIntRect& rect,
                           const TrxfConstruction* position) const;
 
-  // The ";"-separated keys of the kit properties of text (lines "kind=ID", joined by CR LF) that the
-  // property table has and, unless all, marks printable.
+  // The ";"-separated keys of the kit properties of text (lines "kind=ID", joined by CR LF) that
+  // the property table has and, unless all, marks printable.
   std::string GetPropertyList(std::string_view text, bool all) const;
 
   // The state of the walk, as the data sets leave it (read by tests).

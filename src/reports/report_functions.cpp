@@ -241,8 +241,7 @@ std::string TDM_Report::GetPropertyList(std::string_view text, bool all) const {
 }
 
 TReportValue TDM_Report::FurnItemFieldById(const std::string& key, const std::string& field) const {
-  const auto row =
-      key.empty() || field.empty() ? std::nullopt : LocateById(dm_.T_FrnItem(), key);
+  const auto row = key.empty() || field.empty() ? std::nullopt : LocateById(dm_.T_FrnItem(), key);
   return FieldOrNotObtained(row, field);
 }
 

@@ -47,9 +47,7 @@ void Shift(TPageItem& item, QPointF offset) {
 class TLayout {
  public:
   explicit TLayout(const TLayoutInput& input)
-      : input_(input),
-        report_(*input.Template),
-        resolver_(input.Events, state_) {
+      : input_(input), report_(*input.Template), resolver_(input.Events, state_) {
     state_.TotalPages = input.TotalPages;
   }
 
@@ -266,9 +264,9 @@ class TLayout {
   QString TextOf(const TReportObject& object) {
     QString text;
     for (const TTextPart& part : object.Parts)
-      text += part.Expr ? ToQ(DisplayText(resolver_.Evaluate(*part.Expr), object.Format,
-                                          *input_.Formats))
-                        : part.Literal;
+      text += part.Expr
+                  ? ToQ(DisplayText(resolver_.Evaluate(*part.Expr), object.Format, *input_.Formats))
+                  : part.Literal;
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).remove(u'\r');
   }
 

@@ -41,7 +41,8 @@ std::filesystem::path DatabaseFile(const std::filesystem::path& reportDir) {
 }
 
 bool TableExists(SqliteDb& db) {
-  auto statement = db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Report'");
+  auto statement =
+      db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Report'");
   return statement.Step();
 }
 

@@ -20,7 +20,7 @@ struct TLayoutState {
   int Page = 0;
   int TotalPages = 0;
   int Line = 0;
-  std::map<std::string, double> Totals;  // by upper-case name
+  std::map<std::string, double> Totals;      // by upper-case name
   std::vector<const TTableDataset*> Tables;  // outermost first
 };
 

@@ -5,9 +5,9 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
-#include <QString>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QString>
 #include <filesystem>
 #include <memory>
 

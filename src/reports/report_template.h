@@ -66,7 +66,7 @@ struct TReportObject {
   TObjectKind Kind = TObjectKind::Text;
   QString Name;
   double X = 0, Y = 0, Width = 0, Height = 0;  // mm; a line runs from (X, Y) to (X+Width, Y+Height)
-  std::shared_ptr<const Expression> Visible;    // printed only where it holds; null: always
+  std::shared_ptr<const Expression> Visible;   // printed only where it holds; null: always
   // Text
   std::vector<TTextPart> Parts;
   TFontSpec Font;

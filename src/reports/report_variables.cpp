@@ -32,13 +32,20 @@ Value CatalogCell(const TDM& dm, std::string_view code, std::string_view column)
 
 std::optional<TReportValue> TDM_Report::FirmValue(const std::string& name) const {
   const std::pair<std::string_view, const std::string*> fields[] = {
-      {"_RXF_CONFIGNAME", &config_.ConfigName}, {"_RXF_FIRMNAME", &setup_.Name},
-      {"_RXF_ADDRESS", &setup_.Address},        {"_RXF_JUSTADDRESS", &setup_.JustAddress},
-      {"_RXF_ZIPCODE", &setup_.ZipCode},        {"_RXF_PHONE_1", &setup_.Phone1},
-      {"_RXF_PHONE_2", &setup_.Phone2},         {"_RXF_PHONE_3", &setup_.Phone3},
-      {"_RXF_FAX", &setup_.Fax},                {"_RXF_EMAIL", &setup_.EMail},
-      {"_RXF_INTERNET", &setup_.Internet},      {"_RXF_INN", &setup_.INN},
-      {"_RXF_ACCOUNT", &setup_.Account},        {"_RXF_DIRECTOR", &setup_.Director},
+      {"_RXF_CONFIGNAME", &config_.ConfigName},
+      {"_RXF_FIRMNAME", &setup_.Name},
+      {"_RXF_ADDRESS", &setup_.Address},
+      {"_RXF_JUSTADDRESS", &setup_.JustAddress},
+      {"_RXF_ZIPCODE", &setup_.ZipCode},
+      {"_RXF_PHONE_1", &setup_.Phone1},
+      {"_RXF_PHONE_2", &setup_.Phone2},
+      {"_RXF_PHONE_3", &setup_.Phone3},
+      {"_RXF_FAX", &setup_.Fax},
+      {"_RXF_EMAIL", &setup_.EMail},
+      {"_RXF_INTERNET", &setup_.Internet},
+      {"_RXF_INN", &setup_.INN},
+      {"_RXF_ACCOUNT", &setup_.Account},
+      {"_RXF_DIRECTOR", &setup_.Director},
       {"_RXF_BOOKKEEPER", &setup_.BookKeeper}};
   for (const auto& [field, value] : fields)
     if (name == field)
@@ -51,7 +58,7 @@ std::optional<TReportValue> TDM_Report::FirmValue(const std::string& name) const
 std::optional<TReportValue> TDM_Report::OrderValue(const std::string& name) const {
   const TrxfOrder& order = *FOrder;
   const std::pair<std::string_view, const std::string*> texts[] = {
-      {"_ORDER_NO", &order.OrderNo},       {"_ORDER_ALTNO", &order.AltOrderNo},
+      {"_ORDER_NO", &order.OrderNo},        {"_ORDER_ALTNO", &order.AltOrderNo},
       {"_ORDER_CUSTOMER", &order.Customer}, {"_ORDER_OBJ", &order.ObjectName},
       {"_ORDER_ADDRESS", &order.Address},   {"_ORDER_PHONE", &order.Phones},
       {"_ORDER_REMARK", &order.Remark}};

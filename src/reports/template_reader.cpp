@@ -163,9 +163,9 @@ class TemplateReader {
   }
 
   TReportObject ReadText() {
-    Attributes({"name", "x", "y", "width", "height", "font", "size", "bold", "italic", "color",
-                "fill", "align", "valign", "wrap", "grow", "stretch", "frame", "frame-width",
-                "format", "visible"});
+    Attributes({"name", "x",       "y",     "width",       "height", "font",   "size",
+                "bold", "italic",  "color", "fill",        "align",  "valign", "wrap",
+                "grow", "stretch", "frame", "frame-width", "format", "visible"});
     TReportObject object;
     object.Kind = TObjectKind::Text;
     ReadPlace(object);
@@ -178,8 +178,8 @@ class TemplateReader {
     if (xml_.attributes().hasAttribute("fill"))
       object.Fill = Color("fill", Qt::white);
     object.HAlign = Choice<THorzAlign>(
-        "align", {{"left", THorzAlign::Left}, {"center", THorzAlign::Center},
-                  {"right", THorzAlign::Right}});
+        "align",
+        {{"left", THorzAlign::Left}, {"center", THorzAlign::Center}, {"right", THorzAlign::Right}});
     object.VAlign = Choice<TVertAlign>(
         "valign",
         {{"top", TVertAlign::Top}, {"center", TVertAlign::Center}, {"bottom", TVertAlign::Bottom}});
@@ -215,8 +215,8 @@ class TemplateReader {
   }
 
   TReportObject ReadRect() {
-    Attributes({"name", "x", "y", "width", "height", "weight", "color", "fill", "stretch",
-                "visible"});
+    Attributes(
+        {"name", "x", "y", "width", "height", "weight", "color", "fill", "stretch", "visible"});
     TReportObject object;
     object.Kind = TObjectKind::Rect;
     ReadPlace(object);
@@ -423,9 +423,7 @@ class TemplateReader {
     }
   }
 
-  static std::string FromQ(const QString& text) {
-    return Utf8ForMessage(text.toStdString());
-  }
+  static std::string FromQ(const QString& text) { return Utf8ForMessage(text.toStdString()); }
 
   [[noreturn]] void Unknown() {
     Fail(Format("неизвестный элемент <%s>"_w, FromQ(xml_.name().toString())));

@@ -40,8 +40,8 @@ QTableWidgetItem* ReadOnlyItem(const QString& text) {
 }  // namespace
 
 TReportListDlg::TReportListDlg(TDM_Report& data, const TDM& dm, TReportListTable& table,
-                               std::string reportDir, UiServices& ui,
-                               const FormatSettings& formats, QWidget* owner)
+                               std::string reportDir, UiServices& ui, const FormatSettings& formats,
+                               QWidget* owner)
     : QDialog(owner),
       ui_(ui),
       printerCombo_(new QComboBox(this)),
@@ -104,8 +104,10 @@ TReportListDlg::TReportListDlg(TDM_Report& data, const TDM& dm, TReportListTable
   connect(groupButton_, &QPushButton::clicked, this,
           [this] { Act(&TReportPrinting::PrintReportGroup); });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-    if (column == kNameColumn && row >= 0)
-      Act(&TReportPrinting::PreviewReport);
+    if (column != kNameColumn || row < 0)
+      return;
+    printing_->SetCurrentRow(row);
+    Act(&TReportPrinting::PreviewReport);
   });
   connect(grid_, &QTableWidget::cellChanged, this,
           [this](int row, int column) { TakeGridEdit(row, column); });

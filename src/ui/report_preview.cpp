@@ -1,6 +1,7 @@
 #include "ui/report_preview.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -55,6 +56,7 @@ TReportPreviewForm::TReportPreviewForm(const TPreparedReport& report, std::funct
   layout->addWidget(BuildToolBar());
   layout->addWidget(scroll_, 1);
   resize(900, 760);
+  scroll_->viewport()->installEventFilter(this);
   ShowPage(0);
 }
 
@@ -131,14 +133,15 @@ QImage TReportPreviewForm::PageImage() const {
 void TReportPreviewForm::Render() {
   prior_->setEnabled(page_ > 0);
   next_->setEnabled(page_ + 1 < PageCount());
-  pageLabel_->setText(QStringLiteral("Страница %1 из %2").arg(PageCount() ? page_ + 1 : 0).arg(PageCount()));
+  pageLabel_->setText(
+      QStringLiteral("Страница %1 из %2").arg(PageCount() ? page_ + 1 : 0).arg(PageCount()));
   picture_->setPixmap(QPixmap::fromImage(PageImage()));
 }
 
-void TReportPreviewForm::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  if (zoom_ == 0)
+bool TReportPreviewForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scroll_->viewport() && event->type() == QEvent::Resize && zoom_ == 0)
     Render();
+  return QDialog::eventFilter(watched, event);
 }
 
 void TReportPreviewForm::SaveAsPdf(const QString& file) {

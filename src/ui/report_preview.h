@@ -37,7 +37,8 @@ class TReportPreviewForm : public QDialog {
   QImage PageImage() const;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  // Fitted to the width, the page follows the width of the scroll area's viewport.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* BuildToolBar();

@@ -125,7 +125,8 @@ TEST(Expression, EvaluationErrors) {
   EXPECT_THROW(Expression::Parse("NOSUCH(1)").Evaluate(resolver), Error);
 }
 
-// A resolver taking lazy calls: TRY(a, b) gives a, or b when a fails; ONE() never needs its argument.
+// A resolver taking lazy calls: TRY(a, b) gives a, or b when a fails; ONE() never needs its
+// argument.
 class LazyResolver : public TableResolver {
  public:
   LazyResolver() { TakeLazyCalls(); }

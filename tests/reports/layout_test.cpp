@@ -15,7 +15,8 @@ std::string Report(const std::string& bands) {
   return R"(<report><page width="100" height="100" left="10" top="10" right="10" bottom="10"/>
     <page-header height="10"><text x="0" y="0" width="80" height="10">PH</text></page-header>
     <page-footer height="10"><text x="0" y="0" width="80" height="10">PF [PAGE]/[TOTALPAGES]</text></page-footer>
-    )" + bands + "</report>";
+    )" + bands +
+         "</report>";
 }
 
 std::string Rows(const std::string& inner, double height = 10) {
@@ -23,14 +24,16 @@ std::string Rows(const std::string& inner, double height = 10) {
          R"("><text x="0" y="0" width="80" height="5">R[ROW_M]</text>)" + inner + "</data>";
 }
 
-const std::string kHeader = R"(<header height="10"><text x="0" y="0" width="80" height="10">H</text></header>)";
-const std::string kFooter = R"(<footer height="10"><text x="0" y="0" width="80" height="10">F</text></footer>)";
+const std::string kHeader =
+    R"(<header height="10"><text x="0" y="0" width="80" height="10">H</text></header>)";
+const std::string kFooter =
+    R"(<footer height="10"><text x="0" y="0" width="80" height="10">F</text></footer>)";
 
 struct LayoutCase {
   const char* name;
   std::string bands;
-  int rows;        // of data set M
-  int details;     // of data set D
+  int rows;     // of data set M
+  int details;  // of data set D
   std::vector<QStringList> pages;
 };
 
@@ -54,33 +57,59 @@ TEST_P(LayoutTable, PlacesTextsOnPages) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayoutTable,
     ::testing::Values(
-        LayoutCase{"NoRowsPrintsNoDataHeaderOrFooter",
-                   R"(<report-header height="10"><text x="0" y="0" width="80" height="10">RH</text></report-header>)" +
-                       Rows(kHeader + kFooter) +
-                       R"(<report-footer height="10"><text x="0" y="0" width="80" height="10">RF</text></report-footer>)",
-                   0, 0, {{"RH", "PH", "RF", "PF 1/1"}}},
-        LayoutCase{"RowsExactlyFillingOnePage", Rows(""), 6, 0,
+        LayoutCase{
+            "NoRowsPrintsNoDataHeaderOrFooter",
+            R"(<report-header height="10"><text x="0" y="0" width="80" height="10">RH</text></report-header>)" +
+                Rows(kHeader + kFooter) +
+                R"(<report-footer height="10"><text x="0" y="0" width="80" height="10">RF</text></report-footer>)",
+            0,
+            0,
+            {{"RH", "PH", "RF", "PF 1/1"}}},
+        LayoutCase{"RowsExactlyFillingOnePage",
+                   Rows(""),
+                   6,
+                   0,
                    {{"PH", "R1", "R2", "R3", "R4", "R5", "R6", "PF 1/1"}}},
-        LayoutCase{"OneRowMoreOpensAPage", Rows(""), 7, 0,
+        LayoutCase{"OneRowMoreOpensAPage",
+                   Rows(""),
+                   7,
+                   0,
                    {{"PH", "R1", "R2", "R3", "R4", "R5", "R6", "PF 1/2"}, {"PH", "R7", "PF 2/2"}}},
-        LayoutCase{"RowTallerThanAPageGetsAPageOfItsOwn", Rows("", 70), 2, 0,
+        LayoutCase{"RowTallerThanAPageGetsAPageOfItsOwn",
+                   Rows("", 70),
+                   2,
+                   0,
                    {{"PH", "R1", "PF 1/2"}, {"PH", "R2", "PF 2/2"}}},
-        LayoutCase{"DataHeaderRepeatedOnEveryPageOfItsData", Rows(kHeader + kFooter), 11, 0,
+        LayoutCase{"DataHeaderRepeatedOnEveryPageOfItsData",
+                   Rows(kHeader + kFooter),
+                   11,
+                   0,
                    {{"PH", "H", "R1", "R2", "R3", "R4", "R5", "PF 1/3"},
                     {"PH", "H", "R6", "R7", "R8", "R9", "R10", "PF 2/3"},
                     {"PH", "H", "R11", "F", "PF 3/3"}}},
-        LayoutCase{"HeaderGoesWithItsFirstRow",
-                   R"(<report-header height="50"><text x="0" y="0" width="80" height="10">RH</text></report-header>)" +
-                       Rows(kHeader),
-                   1, 0, {{"RH", "PH", "PF 1/2"}, {"PH", "H", "R1", "PF 2/2"}}},
-        LayoutCase{"NestedDataWalkedForEveryRow",
-                   Rows(R"(<data dataset="D" height="10"><text x="0" y="0" width="80" height="5">D[ROW_D]</text></data>)"),
-                   2, 2, {{"PH", "R1", "D1", "D2", "R2", "D1", "D2", "PF 1/1"}}},
-        LayoutCase{"NestedHeadersRepeatedOuterFirst",
-                   Rows(kHeader + R"(<data dataset="D" height="10"><header height="10"><text x="0" y="0" width="80" height="10">DH</text></header><text x="0" y="0" width="80" height="5">D[ROW_D]</text></data>)"),
-                   1, 5,
-                   {{"PH", "H", "R1", "DH", "D1", "D2", "D3", "PF 1/2"},
-                    {"PH", "H", "DH", "D4", "D5", "PF 2/2"}}}),
+        LayoutCase{
+            "HeaderGoesWithItsFirstRow",
+            R"(<report-header height="50"><text x="0" y="0" width="80" height="10">RH</text></report-header>)" +
+                Rows(kHeader),
+            1,
+            0,
+            {{"RH", "PH", "PF 1/2"}, {"PH", "H", "R1", "PF 2/2"}}},
+        LayoutCase{
+            "NestedDataWalkedForEveryRow",
+            Rows(
+                R"(<data dataset="D" height="10"><text x="0" y="0" width="80" height="5">D[ROW_D]</text></data>)"),
+            2,
+            2,
+            {{"PH", "R1", "D1", "D2", "R2", "D1", "D2", "PF 1/1"}}},
+        LayoutCase{
+            "NestedHeadersRepeatedOuterFirst",
+            Rows(
+                kHeader +
+                R"(<data dataset="D" height="10"><header height="10"><text x="0" y="0" width="80" height="10">DH</text></header><text x="0" y="0" width="80" height="5">D[ROW_D]</text></data>)"),
+            1,
+            5,
+            {{"PH", "H", "R1", "DH", "D1", "D2", "D3", "PF 1/2"},
+             {"PH", "H", "DH", "D4", "D5", "PF 2/2"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Layout, PageFooterSitsAtTheSamePlaceOnEveryPage) {
@@ -145,14 +174,16 @@ TEST(Layout, WrapsAtWordsAndInsideTooLongWords) {
 TEST(Layout, TotalsAddUpTheRowsOfTheirData) {
   TempDir folder;
   TReport report;
-  LoadTemplate(report, folder, Report(R"(<data dataset="M" height="5"><total name="Sum" value="ROW_M * 2"/>
+  LoadTemplate(report, folder,
+               Report(R"(<data dataset="M" height="5"><total name="Sum" value="ROW_M * 2"/>
       <text x="0" y="0" width="80" height="5">R[ROW_M]</text>
       <footer height="5"><text x="0" y="0" width="80" height="5">S [SUM] of [LINE]</text></footer></data>)"));
   CountedData data;
   data.Add("M", 4);
   report.SetEvents(&data);
   const auto pages = PageTexts(report.Prepare(FixedMeasurer()));
-  EXPECT_EQ(TextsOf(pages.at(0)), (QStringList{"PH", "R1", "R2", "R3", "R4", "S 20 of 0", "PF 1/1"}));
+  EXPECT_EQ(TextsOf(pages.at(0)),
+            (QStringList{"PH", "R1", "R2", "R3", "R4", "S 20 of 0", "PF 1/1"}));
 }
 
 TEST(Layout, UnknownDatasetNamesTheTemplate) {

@@ -65,7 +65,8 @@ TEST(ReportRender, TextsArePaintedInsideTheirRectangles) {
   const QImage left = image.copy(0, 0, image.width() / 2, image.height());
   const QImage right = image.copy(image.width() / 2 + 2, 0, image.width() / 2 - 2, image.height());
   EXPECT_GT(PixelsLike(left, Qt::black), 50);
-  EXPECT_EQ(PixelsLike(right, Qt::black), 0) << "a text that is not wrapped is cut at its rectangle";
+  EXPECT_EQ(PixelsLike(right, Qt::black), 0)
+      << "a text that is not wrapped is cut at its rectangle";
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ std::string ReportDataFixture::Call(const std::string& expression) {
     resolver.Perform(parsed);
     return {};
   }
-  return Cp1251ToUtf8(DisplayText(resolver.Evaluate(parsed), TDisplayFormat::Auto, DesktopFormats()));
+  return Cp1251ToUtf8(
+      DisplayText(resolver.Evaluate(parsed), TDisplayFormat::Auto, DesktopFormats()));
 }
 
 std::vector<std::string> ReportDataFixture::Walk(const std::string& dataset,

@@ -1,5 +1,7 @@
 // The report list and its printing model: the table and its query, the template path rule, and
 // preview, print and group print with their questions, over templates in a report folder.
+#include "reports/report_printing.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -13,7 +15,6 @@
 #include "report_data_fixture.h"
 #include "reports/report_list.h"
 #include "reports/report_output.h"
-#include "reports/report_printing.h"
 
 namespace rxf::test {
 namespace {
@@ -45,8 +46,9 @@ TEST(ReportList, QueryTextLineByLine) {
   EXPECT_EQ(TReportListTable::QueryLines(11, false),
             (std::vector<std::string>{"SELECT *", "FROM \"Report\" T", "WHERE", "T.\"Group\" = 11",
                                       "AND", "USE = 1"}));
-  EXPECT_EQ(TReportListTable::QueryLines(12, true),
-            (std::vector<std::string>{"SELECT *", "FROM \"Report\" T", "WHERE", "T.\"Group\" = 12"}));
+  EXPECT_EQ(
+      TReportListTable::QueryLines(12, true),
+      (std::vector<std::string>{"SELECT *", "FROM \"Report\" T", "WHERE", "T.\"Group\" = 12"}));
 }
 
 TEST(ReportList, AnExistingTableIsNotTouched) {
@@ -85,9 +87,8 @@ class PrintingFixture : public ReportDataFixture {
   PrintingFixture() : Table(Folder / "reports") {
     for (const char* name : {"order-form.xml", "kit-spec.xml", "order-matlist.xml"})
       Template(name);
-    Printing = std::make_unique<TReportPrinting>(Data, DemoCatalogue(), Table,
-                                                 (Folder / "reports").string(), Ui, Hooks(),
-                                                 DesktopFormats());
+    Printing = std::make_unique<TReportPrinting>(
+        Data, DemoCatalogue(), Table, (Folder / "reports").string(), Ui, Hooks(), DesktopFormats());
   }
 
   void Template(const std::string& name) {
@@ -145,7 +146,8 @@ TEST(ReportPrinting, PreviewAndPrintTheCurrentRow) {
   f.Printing->SetCurrentRow(1);
   f.Printing->PreviewReport();
   f.Printing->PrintReport();
-  EXPECT_EQ(f.Log, (Log{"printer", "preview kit-spec.xml N-5", "printer", "print kit-spec.xml N-5 x1"}));
+  EXPECT_EQ(f.Log,
+            (Log{"printer", "preview kit-spec.xml N-5", "printer", "print kit-spec.xml N-5 x1"}));
   EXPECT_EQ(f.Data.Order(), nullptr) << "the data is unbound after every run";
 }
 
@@ -187,7 +189,8 @@ TEST(ReportPrinting, GroupPrintsTheTickedRowsInTheirCopies) {
   f.Log.clear();
   f.Printing->RefreshList();
   f.Printing->PrintReportGroup();
-  EXPECT_EQ(f.Log, (Log{"printer", "print order-form.xml  x2", "printer", "print kit-spec.xml  x1"}))
+  EXPECT_EQ(f.Log,
+            (Log{"printer", "print order-form.xml  x2", "printer", "print kit-spec.xml  x1"}))
       << "the table's ticks and copies again";
 }
 

@@ -1,9 +1,10 @@
 // How values print: by their kind, or as a text object's format says.
+#include "reports/report_value.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/cp1251.h"
 #include "foundation/datetime.h"
-#include "reports/report_value.h"
 
 namespace rxf::test {
 namespace {

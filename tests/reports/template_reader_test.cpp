@@ -1,11 +1,12 @@
 // Reading template files: what a good file gives, and faults named with file, line and column.
+#include "reports/template_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
-#include "reports/template_reader.h"
 #include "support/temp_dir.h"
 
 namespace rxf::test {

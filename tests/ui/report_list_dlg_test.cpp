@@ -1,6 +1,8 @@
 // The print dialog and the preview window, offscreen: the grid of the report list, the check box
 // "Показать все", edits that stay in the dialog, double-click to preview, and the preview's pages,
 // zoom and PDF.
+#include "ui/report_list_dlg.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPrinterInfo>
@@ -18,7 +20,6 @@
 #include "reports/dm_report.h"
 #include "reports/report_list.h"
 #include "test_home.h"
-#include "ui/report_list_dlg.h"
 #include "ui/modal.h"
 #include "ui/report_preview.h"
 
@@ -46,10 +47,11 @@ struct Printing {
 
   Printing() {
     for (const char* name : {"order-form.xml", "kit-spec.xml", "order-matlist.xml"})
-      TestHome::Put(reports / name,
-                    std::string(R"(<report><page width="100" height="50"/><report-header height="10">)"
-                                R"(<text x="0" y="0" width="80" height="5">)") +
-                        name + "</text></report-header></report>");
+      TestHome::Put(
+          reports / name,
+          std::string(R"(<report><page width="100" height="50"/><report-header height="10">)"
+                      R"(<text x="0" y="0" width="80" height="5">)") +
+              name + "</text></report-header></report>");
   }
 
   std::unique_ptr<TReportListDlg> Dialog() {
@@ -92,30 +94,39 @@ class ReportListDlgTest : public QObject {
     Printing p;
     TReportListDlg dialog(p.data, DemoCatalogue(), p.table, p.reports.string(), p.ui,
                           DesktopFormats(), nullptr);
-    int shown = 0;
+    // What the dialog shows while it is open, read by the hook that answers it.
+    QString title;
+    QStringList names, namesOfAll;
+    bool ticked0 = false, ticked2 = true, setupEnabled = true, previewDefault = false;
+    int copies0 = 0, printers = -1;
     {
-      ModalHookScope hook([&](QDialog&) {
-        ++shown;
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("Печать"));
-        QCOMPARE(Names(*dialog.Grid()),
-                 (QStringList{"Бланк заказа", "Спецификация комплектов фурнитуры",
-                              "Ведомость материалов заказа (по наименованию)"}));
-        QCOMPARE(dialog.Grid()->item(0, 0)->checkState(), Qt::Checked);
-        QCOMPARE(dialog.Grid()->item(2, 0)->checkState(), Qt::Unchecked);
-        QCOMPARE(dialog.Grid()->item(0, 1)->data(Qt::EditRole).toInt(), 2);
-        QVERIFY(!dialog.SetupButton()->isEnabled());
-        QVERIFY(dialog.PreviewButton()->isDefault());
-        QCOMPARE(dialog.PrinterCombo()->count(),
-                 static_cast<int>(QPrinterInfo::availablePrinterNames().size()));
+      ModalHookScope hook([&](QDialog&) -> int {
+        title = dialog.windowTitle();
+        names = Names(*dialog.Grid());
+        ticked0 = dialog.Grid()->item(0, 0)->checkState() == Qt::Checked;
+        ticked2 = dialog.Grid()->item(2, 0)->checkState() == Qt::Checked;
+        copies0 = dialog.Grid()->item(0, 1)->data(Qt::EditRole).toInt();
+        setupEnabled = dialog.SetupButton()->isEnabled();
+        previewDefault = dialog.PreviewButton()->isDefault();
+        printers = dialog.PrinterCombo()->count();
         dialog.ShowAllBox()->setChecked(true);
-        QCOMPARE(dialog.Grid()->rowCount(), 4);
+        namesOfAll = Names(*dialog.Grid());
         dialog.ShowAllBox()->setChecked(false);
-        QCOMPARE(dialog.Grid()->rowCount(), 3);
         return QDialog::Rejected;
       });
       dialog.Execute({&p.order, nullptr});
     }
-    QCOMPARE(shown, 1);
+    QCOMPARE(title, QStringLiteral("Печать"));
+    QCOMPARE(names, (QStringList{"Бланк заказа", "Спецификация комплектов фурнитуры",
+                                 "Ведомость материалов заказа (по наименованию)"}));
+    QCOMPARE(namesOfAll.size(), 4);
+    QCOMPARE(dialog.Grid()->rowCount(), 3);
+    QVERIFY(ticked0);
+    QVERIFY(!ticked2);
+    QCOMPARE(copies0, 2);
+    QVERIFY(!setupEnabled);
+    QVERIFY(previewDefault);
+    QCOMPARE(printers, static_cast<int>(QPrinterInfo::availablePrinterNames().size()));
   }
 
   void gridEditsStayInTheDialog() {
@@ -170,7 +181,8 @@ class ReportListDlgTest : public QObject {
     const TPreparedReport report = Pages(3);
     int printed = 0;
     const QString pdf = QString::fromStdString((home.Path() / "out.pdf").string());
-    TReportPreviewForm preview(report, [&] { ++printed; }, [&] { return pdf; }, nullptr);
+    TReportPreviewForm preview(
+        report, [&] { ++printed; }, [&] { return pdf; }, nullptr);
     preview.resize(800, 700);
     preview.show();
     QCOMPARE(preview.PageCount(), 3);
