@@ -1,6 +1,7 @@
 # Front door. `make run` and `make test` work on a fresh Debian 12 machine.
 BUILD      := build
 SKETCHES   := $(BUILD)/sketches
+REPORTS    := $(BUILD)/reports
 ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
 CMAKE_GEN  := -G Ninja
@@ -46,7 +47,8 @@ run-desktop: ramulex-gui
 
 # The main job: the fittings of every demo position, selected from the demo catalogue; then an
 # order of all of them, saved into the Demo configuration's orders folder and registered there,
-# and its material list; last the sketch of every demo position as PNG and SVG.
+# and its material list; its group of reports (order form, kit specification) as one PDF; last the
+# sketch of every demo position as PNG and SVG.
 DEMO_ORDERS = $${XDG_DATA_HOME:-$$HOME/.local/share}/ramulex/demo/server/Orders
 
 run-headless: ramulex
@@ -63,6 +65,10 @@ run-headless: ramulex
 	$(BUILD)/bin/ramulex registry list --config Demo
 	$(BUILD)/bin/ramulex order matlist --sort id --catalogue data/demo/catalogue \
 	  "$(DEMO_ORDERS)/DEMO-1.rfo370"
+	mkdir -p $(REPORTS)
+	$(BUILD)/bin/ramulex order print "$(DEMO_ORDERS)/DEMO-1.rfo370" --config Demo --group \
+	  --pdf $(REPORTS)/DEMO-1.pdf
+	@echo "The demo order's reports (order form twice, kit specification) as PDF: $(REPORTS)/DEMO-1.pdf"
 	mkdir -p $(SKETCHES)
 	@for position in data/demo/positions/*.json; do \
 	  name=$$(basename "$$position" .json); \

@@ -40,6 +40,12 @@ void AddOrderCommands(Commands& commands);
 // The order registry: registry list, register, refresh, delete, archive and clear.
 void AddRegistryCommands(Commands& commands);
 
+// The report list and the catalogue list: report list and print (builds with Qt only).
+void AddReportCommands(Commands& commands);
+// order print and selection print, added to their groups (builds with Qt only).
+void AddOrderPrintCommand(Commands& order);
+void AddSelectionPrintCommand(Commands& selection);
+
 // order new, added to the order group.
 void AddOrderNewCommand(Commands& order);
 // order export and selection export, added to their groups.

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   rxf::app::AddSketchCommand(commands);
   rxf::app::AddOrderCommands(commands);
   rxf::app::AddRegistryCommands(commands);
+  rxf::app::AddReportCommands(commands);
 
   try {
     app.parse(argc, argv);

@@ -295,6 +295,7 @@ void AddOrderCommands(Commands& commands) {
       AddGroup(commands, "order", "Order files: make, show them and their material lists");
   AddOrderNewCommand(order);
   AddOrderExportCommand(order);
+  AddOrderPrintCommand(order);
   auto show = std::make_shared<Options>();
   CLI::App* showCommand = order.Add("show", "Header, positions and totals of an order file",
                                     [show] { return RunShow(*show); });
@@ -325,6 +326,7 @@ void AddOrderCommands(Commands& commands) {
       ->required();
   AddFormat(selectionCommand, *selectionList);
   AddSelectionExportCommand(selection);
+  AddSelectionPrintCommand(selection);
 }
 
 }  // namespace rxf::app

@@ -10,6 +10,7 @@
 
 #include "catalogue/catalogue_editor.h"
 #include "catalogue/catalogue_import.h"
+#include "app/report_screenshots.h"
 #include "foundation/cp1251.h"
 #include "foundation/recording_ui.h"
 #include "foundation/setup.h"
@@ -163,6 +164,8 @@ int main(int argc, char** argv) {
                        QMessageBox::Ok | QMessageBox::Cancel);
   ok &= Save(question, folder, "message-box");
   ok &= SaveReferenceDialogs(setup, folder);
+  ok &= rxf::app::SaveReportScreenshots(
+      config, setup, [&](QWidget& widget, const char* name) { return Save(widget, folder, name); });
   std::filesystem::remove(store.File());
   return ok ? 0 : 1;
 }

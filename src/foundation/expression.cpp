@@ -353,6 +353,13 @@ class Evaluator {
 
  private:
   ExprValue EvalCall(const ExprNode& node) const {
+    if (resolver_.TakesLazyCalls()) {
+      std::vector<ExprArgument> lazy;
+      lazy.reserve(node.children.size());
+      for (const auto& child : node.children)
+        lazy.emplace_back([this, &child] { return Eval(*child); });
+      return resolver_.CallLazily(node.text, lazy);
+    }
     std::vector<ExprValue> args;
     args.reserve(node.children.size());
     for (const auto& child : node.children)
@@ -412,6 +419,15 @@ class Evaluator {
 
 ExprValue ExprResolver::Call(std::string_view name, std::span<const ExprValue>) const {
   throw Error(Format("Неизвестная функция \"%s\""_w, std::string(name)));
+}
+
+ExprValue ExprResolver::CallLazily(std::string_view name,
+                                   std::span<const ExprArgument> args) const {
+  std::vector<ExprValue> values;
+  values.reserve(args.size());
+  for (const auto& arg : args)
+    values.push_back(arg());
+  return Call(name, values);
 }
 
 Expression Expression::Parse(std::string_view text) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -28,6 +29,10 @@ using ExprValue = std::variant<std::monostate, double, std::string>;
 // Far beyond any formula or filter of a catalogue.
 inline constexpr int kMaxExprDepth = 200;
 
+// An argument of a call that is evaluated only when the callee asks for its value; a failure of
+// the argument raises at that moment, where the callee may catch it.
+using ExprArgument = std::function<ExprValue()>;
+
 class ExprResolver {
  public:
   virtual ~ExprResolver() = default;
@@ -35,6 +40,17 @@ class ExprResolver {
   virtual ExprValue Identifier(std::string_view name, int slot) const = 0;
   // The value of a call; the base has no functions and raises.
   virtual ExprValue Call(std::string_view name, std::span<const ExprValue> args) const;
+  // The value of a call whose arguments the callee evaluates itself, made instead of Call when the
+  // resolver takes lazy calls; the base evaluates every argument and makes Call.
+  virtual ExprValue CallLazily(std::string_view name, std::span<const ExprArgument> args) const;
+  bool TakesLazyCalls() const { return lazyCalls_; }
+
+ protected:
+  // Report functions swallow the failures of their arguments: their resolver takes lazy calls.
+  void TakeLazyCalls() { lazyCalls_ = true; }
+
+ private:
+  bool lazyCalls_ = false;
 };
 
 struct ExprNode {

@@ -125,6 +125,45 @@ TEST(Expression, EvaluationErrors) {
   EXPECT_THROW(Expression::Parse("NOSUCH(1)").Evaluate(resolver), Error);
 }
 
+// A resolver taking lazy calls: TRY(a, b) gives a, or b when a fails; ONE() never needs its
+// argument.
+class LazyResolver : public TableResolver {
+ public:
+  LazyResolver() { TakeLazyCalls(); }
+  mutable int evaluated = 0;
+
+  ExprValue CallLazily(std::string_view name, std::span<const ExprArgument> args) const override {
+    if (name == "TRY") {
+      try {
+        ++evaluated;
+        return args[0]();
+      } catch (const Error&) {
+        return args[1]();
+      }
+    }
+    if (name == "ONE")
+      return 1.0;
+    return ExprResolver::CallLazily(name, args);
+  }
+};
+
+TEST(Expression, LazyCallsEvaluateArgumentsWhenAsked) {
+  const LazyResolver resolver;
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"TRY(1 / 0, 7)", 7},
+      {"TRY(2, 1 / 0)", 2},
+      {"ONE(1 / 0) + 1", 2},
+      {"FL(3)", 6},  // a call the resolver does not take itself gets its arguments evaluated
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Expression::Parse(c.text).EvaluateNumber(resolver), c.value) << c.text;
+  EXPECT_EQ(test::ErrorText([&] { Expression::Parse("FL(1 / 0)").Evaluate(resolver); }),
+            "Ошибка вычисления выражения \"FL(1 / 0)\": деление на ноль");
+}
+
 TEST(Expression, KeywordsNeedWholeWords) {
   TableResolver resolver;
   resolver.values["ORDER"] = 5.0;
