@@ -39,8 +39,9 @@ inline app::TPositionInput DemoInput(const QString& file) {
 }
 
 struct FittingsDesk {
-  explicit FittingsDesk(const QString& file, std::uint8_t objectType = kWindowObject)
-      : input(DemoInput(file)) {
+  explicit FittingsDesk(const QString& file, std::uint8_t objectType = kWindowObject,
+                        const TDM& dm = DemoCatalogue())
+      : input(DemoInput(file)), catalogue(dm) {
     order.Falz = input.Fittings.FalzType;
     order.StulpType = input.Fittings.StulpFalzType;
     order.OpenType = input.Fittings.FlugelType;
@@ -51,7 +52,7 @@ struct FittingsDesk {
     if (input.Currencies)
       rates = *input.Currencies;
     else
-      LoadCurrencyList(DemoCatalogue(), rates);
+      LoadCurrencyList(catalogue, rates);
     position = NewPosition(objectType);
   }
 
@@ -67,16 +68,13 @@ struct FittingsDesk {
   }
 
   TFittingsDlgContext Context() {
-    return {DemoCatalogue(),  engine, {input.Currency.value_or(1), &rates},
-            DesktopFormats(), setup,  ui};
+    return {catalogue, engine, {input.Currency.value_or(1), &rates}, DesktopFormats(), setup, ui};
   }
 
   // The position's kits applied as the command line applies them.
   void ApplyInput() {
-    const TModelContext model{DemoCatalogue(), {input.Currency.value_or(1), &rates}, engine};
-    TPositionFittings fittings = input.Fittings;
-    fittings.Flugel2.DornType = fittings.Flugel1.DornType;
-    position->ApplyFurn(model, fittings);
+    const TModelContext model{catalogue, {input.Currency.value_or(1), &rates}, engine};
+    position->ApplyFurn(model, input.Fittings);
   }
 
   TestHome home;
@@ -86,9 +84,10 @@ struct FittingsDesk {
   TrxfSetup setup{config, store, ui, DesktopFormats()};
   TrxfOrder order;
   app::TPositionInput input;
+  const TDM& catalogue;
   TCurrencyList rates;
-  TSelectionContext selection{DemoCatalogue(),      DesktopFormats(),     {},     false,
-                              input.OuterProfColor, input.InnerProfColor, nullptr};
+  TSelectionContext selection{
+      catalogue, DesktopFormats(), {}, false, input.OuterProfColor, input.InnerProfColor, nullptr};
   TFittingsEngine engine{selection};
   std::unique_ptr<TrxfConstruction> position;
 };

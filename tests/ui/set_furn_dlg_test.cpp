@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtTest>
 
@@ -92,6 +93,30 @@ bool ChooseSash(TSetFurnDlg& dialog, DialogLog& log, const TKitChoice& choice, Q
     dialog.AddKitsPage()->AddKit();
   }
   return true;
+}
+
+// The demo catalogue with door handles of groups 33 and 34 and locks of groups 43 and 44.
+const TDM& DoorLocksCatalogue() {
+  static QTemporaryDir folder;
+  static std::unique_ptr<TDM> dm;
+  if (!dm) {
+    const QDir demo(RXF_DEMO_CATALOGUE);
+    for (const QString& file : demo.entryList({"*.csv"}))
+      QFile::copy(demo.filePath(file), folder.filePath(file));
+    QFile kits(folder.filePath("FrnComp.csv"));
+    kits.open(QIODevice::Append);
+    for (const auto& [id, group] : {std::pair{"1204-GR-33", 33}, std::pair{"1204-GR-34", 34},
+                                    std::pair{"1204-ZM-43", 43}, std::pair{"1204-ZM-44", 44}})
+      kits.write(
+          QString("%1,%2,0,0,Комплект %1,,,0,100,12632256,1,1,1204,0,,,,,1,Комплект %1,,0,0,0,0\n")
+              .arg(id)
+              .arg(group)
+              .toUtf8());
+    kits.close();
+    CsvCatalogueReader reader(folder.path().toStdString());
+    dm = std::make_unique<TDM>(reader);
+  }
+  return *dm;
 }
 
 // Runs steps on the open dialog (their checks may fail the test), then answers it.
@@ -206,19 +231,38 @@ class SetFurnDlgTest : public QObject {
     QCOMPARE(log.shown, QStringList{"Фурнитура"});
   }
 
-  void aHandleClearsTheLockAndLimitsIt() {
-    FittingsDesk desk("dver-vhodnaya.json", kDoorObject);
+  void handlesLimitAndClearTheLock_data() {
+    QTest::addColumn<QString>("handle");
+    QTest::addColumn<QStringList>("locks");
+    QTest::newRow("door handle of group 31: every door lock")
+        << "1204-GR-D" << QStringList{"1204-ZM-35", "1204-ZM-43", "1204-ZM-44"};
+    QTest::newRow("handle of group 33: groups 41, 43, 42")
+        << "1204-GR-33" << QStringList{"1204-ZM-35", "1204-ZM-43"};
+    QTest::newRow("handle of group 34: groups 41, 44, 42")
+        << "1204-GR-34" << QStringList{"1204-ZM-35", "1204-ZM-44"};
+  }
+
+  void handlesLimitAndClearTheLock() {
+    QFETCH(QString, handle);
+    QFETCH(QStringList, locks);
+    FittingsDesk desk("dver-vhodnaya.json", kDoorObject, DoorLocksCatalogue());
     DialogLog log;
     log.handlers["Фурнитура"] = Answer(QDialog::Rejected, [&](TSetFurnDlg& dialog) {
-      QVERIFY(Pick(dialog.KitCombo(kHandleKit), "1204-GR-D"));
-      QCOMPARE(Offered(dialog.KitCombo(kLockKit)), QStringList{"1204-ZM-35"});
+      QVERIFY(Pick(dialog.KitCombo(kHandleKit), handle.toStdString()));
+      QCOMPARE(Offered(dialog.KitCombo(kLockKit)), locks);
+      QVERIFY(Pick(dialog.KitCombo(kLockKit), locks.back().toStdString()));
+      // Another handle, or none, clears the lock.
+      QVERIFY(
+          Pick(dialog.KitCombo(kHandleKit), handle == "1204-GR-D" ? "1204-GR-33" : "1204-GR-D"));
+      QCOMPARE(dialog.KitCombo(kLockKit)->Id(), "");
       QVERIFY(Pick(dialog.KitCombo(kLockKit), "1204-ZM-35"));
       QTest::keyClick(dialog.KitCombo(kHandleKit), Qt::Key_Delete);
       QCOMPARE(dialog.KitCombo(kHandleKit)->Id(), "");
-      QCOMPARE(dialog.KitCombo(kLockKit)->Id(), "");  // clearing the handle clears the lock
+      QCOMPARE(dialog.KitCombo(kLockKit)->Id(), "");
     });
     TSetFurnDlg dialog(desk.Context(), nullptr);
     dialog.Execute(desk.position.get());
+    QCOMPARE(log.shown, QStringList{"Фурнитура"});
   }
 
   void switchingSashesTwiceKeepsEveryChoice() {
