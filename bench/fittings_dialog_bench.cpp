@@ -1,6 +1,8 @@
 // The fittings dialog on the large synthetic catalogue (scale 20: 100,000 kit rows), offscreen:
-// opening it on a calculated two-sash position, each kit list dropping down, and the preview
-// after a change. Targets: opening and every drop-down under 200 ms, the preview under 100 ms.
+// opening it on a new one-sash window and on a calculated two-sash position, each kit list
+// dropping down on the one-sash window (whose main-kit list offers the most: every main kit of
+// its system), and the preview after a change. Targets: opening and every drop-down under
+// 200 ms, the preview under 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -34,19 +36,26 @@ QApplication& Application() {
   return application;
 }
 
-// The dialog's surroundings on the large catalogue, with the benchmark's first position.
+// The dialog's surroundings on the large catalogue: a new one-sash window of the first benchmark
+// position's system (as the position dialog leaves it, without kits) and that position calculated.
 struct Desk {
   Desk()
       : dm(Catalogues().Opened(kScale)),
-        position(CalculateBenchmarkPosition(dm, BenchmarkPositionAt(0), DesktopFormats())) {
+        first(BenchmarkPositionAt(0)),
+        calculated(CalculateBenchmarkPosition(dm, first, DesktopFormats())) {
     LoadCurrencyList(dm, rates);
+    window.FlugelMode = kOneSash;
+    window.SetShape({.Width = 700, .Height = 1500}, first.Fittings.Flugel1.DornType);
+    window.FurnSys = first.Fittings.FurnSys;
   }
   ui::TFittingsDlgContext Context() {
     return {dm, engine, {1, &rates}, DesktopFormats(), setup, messages};
   }
 
   const TDM& dm;
-  std::unique_ptr<TrxfConstruction> position;
+  BenchmarkPosition first;
+  std::unique_ptr<TrxfConstruction> calculated;
+  TrxfConstruction window;
   TCurrencyList rates;
   TSelectionContext selection{dm, DesktopFormats(), {}, false, "", "", nullptr};
   TFittingsEngine engine{selection};
@@ -62,7 +71,7 @@ Desk& TheDesk() {
   return desk;
 }
 
-// Runs body while the dialog is open on the desk's position.
+// Runs body while the dialog is open on the one-sash window.
 template <typename Body>
 void WithOpenDialog(Body body) {
   Desk& desk = TheDesk();
@@ -71,18 +80,21 @@ void WithOpenDialog(Body body) {
     body(dialog);
     return int(QDialog::Rejected);
   });
-  dialog.Execute(desk.position.get());
+  dialog.Execute(&desk.window);
 }
 
+// Argument: 0 the new one-sash window, 1 the calculated two-sash position (with its preview).
 void BM_OpenDialog(benchmark::State& state) {
   Desk& desk = TheDesk();
+  TrxfConstruction* position = state.range(0) == 0 ? &desk.window : desk.calculated.get();
   for (auto _ : state) {
     ui::TSetFurnDlg dialog(desk.Context(), nullptr);
     const ui::ModalHookScope hook([](QDialog&) { return int(QDialog::Rejected); });
-    dialog.Execute(desk.position.get());
+    dialog.Execute(position);
   }
+  state.counters["messages"] = static_cast<double>(desk.messages.Entries().size());
 }
-BENCHMARK(BM_OpenDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenDialog)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Argument: the kind of kit (0 main kit .. 6 latches).
 void BM_KitListDropDown(benchmark::State& state) {
@@ -99,6 +111,7 @@ BENCHMARK(BM_KitListDropDown)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->
 
 void BM_PreviewAfterAChange(benchmark::State& state) {
   WithOpenDialog([&](ui::TSetFurnDlg& dialog) {
+    dialog.KitCombo(0)->SetId(TheDesk().first.Fittings.Flugel1.ComplectID);
     for (auto _ : state) {
       emit dialog.HeightEdit()->editingFinished();
       dialog.PreviewBox()->repaint();
