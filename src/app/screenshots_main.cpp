@@ -8,9 +8,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/fittings_screenshots.h"
+#include "app/report_screenshots.h"
 #include "catalogue/catalogue_editor.h"
 #include "catalogue/catalogue_import.h"
-#include "app/report_screenshots.h"
 #include "foundation/cp1251.h"
 #include "foundation/recording_ui.h"
 #include "foundation/setup.h"
@@ -166,6 +167,9 @@ int main(int argc, char** argv) {
   ok &= SaveReferenceDialogs(setup, folder);
   ok &= rxf::app::SaveReportScreenshots(
       config, setup, [&](QWidget& widget, const char* name) { return Save(widget, folder, name); });
+  ok &= rxf::app::SaveFittingsScreenshots(
+      RXF_DEMO_DIR, setup,
+      [&](QWidget& widget, const char* name) { return Save(widget, folder, name); });
   std::filesystem::remove(store.File());
   return ok ? 0 : 1;
 }
