@@ -9,8 +9,10 @@
 #include "ui/deferred.h"
 #include "ui/firm_info_dlg.h"
 #include "ui/main_form.h"
+#include "ui/main_registry_commands.h"
 #include "ui/qt_text.h"
 #include "ui/splash_form.h"
+#include "ui/window_context.h"
 
 namespace rxf::ui {
 
@@ -50,13 +52,21 @@ void TDesktopParts::SetTitle(std::string_view title) {
 
 void TDesktopParts::CreateMainWindow() {
   mainForm_ = std::make_unique<TMainForm>(run_.Config, *run_.Setup, run_.Formats);
+  windows_ = std::make_unique<TWindowContext>(
+      TWindowContext{run_.Config, *run_.Setup, run_.Ui, run_.Formats, nullptr, nullptr, {}});
+  registryCommands_ = new TMainRegistryCommands(*mainForm_, *windows_);
 }
 
 // The catalogue is read whole by OpenCatalogTables; the report list is not part of the desktop
 // yet. The registry database is created when missing.
 void TDesktopParts::OpenDatabase(const TDatabaseAlias& alias) {
-  if (alias.Name == "VIRI_Registry")
-    registry_ = std::make_unique<TOrderRegistry>(run_.Config, run_.Ui, run_.Formats);
+  if (alias.Name != "VIRI_Registry")
+    return;
+  registry_ = std::make_unique<TOrderRegistry>(run_.Config, run_.Ui, run_.Formats);
+  if (windows_) {
+    windows_->Registry = registry_.get();
+    registryCommands_->UpdateEnabling();
+  }
 }
 
 // A catalogue is taken whole or not at all: a table that cannot be read is reported and the
@@ -69,10 +79,16 @@ void TDesktopParts::OpenCatalogTables() {
   }
   if (mainForm_)
     mainForm_->SetCatalogue(catalogue_.get());
+  if (windows_)
+    windows_->Catalogue = catalogue_.get();
 }
 
 void TDesktopParts::QueueFirstAction(TFirstAction action) {
-  if (mainForm_)
+  if (!mainForm_)
+    return;
+  if (action == TFirstAction::OpenOrderRegistry)
+    Defer(mainForm_.get(), [commands = registryCommands_] { commands->ShowOrderList(); });
+  else
     Defer(mainForm_.get(), [form = mainForm_.get(), action] { form->RunFirstAction(action); });
 }
 
@@ -86,6 +102,8 @@ void TDesktopParts::RunMainLoop() {
 
 void TDesktopParts::DestroyParts() {
   mainForm_.reset();
+  registryCommands_ = nullptr;
+  windows_.reset();
   registry_.reset();
   catalogue_.reset();
   splash_.reset();
