@@ -88,6 +88,7 @@ bool SaveDocumentWindows(const QDir& folder, rxf::TrxfSetup& setup, rxf::UiServi
   config.OrdersDir = (server.path() + "/Orders").toStdString();
   config.SelectionDir = (server.path() + "/Selection").toStdString();
   config.RegistryDir = (server.path() + "/Registry").toStdString();
+  fs::create_directories(rxf::DiskPath(config.SelectionDir));
   rxf::TOrderRegistry registry(config, ui, rxf::DesktopFormats());
   std::vector<fs::path> files;
   for (const DemoOrder& demo : kOrders) {
@@ -109,6 +110,10 @@ bool SaveDocumentWindows(const QDir& folder, rxf::TrxfSetup& setup, rxf::UiServi
   list->Model().setData(list->Model().index(5, 0), Qt::Checked, Qt::CheckStateRole);
   list->SetCurrentNumber("2024-104");
   bool ok = Grab(main, folder, "order-registry");
+  registry.WriteUserFields("2024-104", "%2024-104.RFO370", "Монтаж после 15 мая."_w);
+  list->Pages()->setCurrentIndex(1);
+  ok &= Grab(main, folder, "order-registry-particulars");
+  list->Pages()->setCurrentIndex(0);
 
   rxf::ui::TOrderSelectionForm* selection = commands->NewSelection();
   selection->Selection().SelectionNo = "В-04"_w;
@@ -118,7 +123,6 @@ bool SaveDocumentWindows(const QDir& folder, rxf::TrxfSetup& setup, rxf::UiServi
   selection->SaveSelection(rxf::DiskPath(config.SelectionDir) / "V-04.rfs370");
   selection->OpenSelection(rxf::DiskPath(config.SelectionDir) / "V-04.rfs370");
   selection->SetCurrentRow(1);
-  main.MdiArea()->activeSubWindow()->resize(820, 330);
   ok &= Grab(main, folder, "selection");
   main.MdiArea()->closeAllSubWindows();
   return ok;

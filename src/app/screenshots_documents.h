@@ -9,5 +9,6 @@ class TrxfSetup;
 class UiServices;
 }  // namespace rxf
 
-// Writes order-registry.png and selection.png into folder; false when one could not be written.
+// Writes order-registry.png, order-registry-particulars.png and selection.png into folder; false
+// when one could not be written.
 bool SaveDocumentWindows(const QDir& folder, rxf::TrxfSetup& setup, rxf::UiServices& ui);

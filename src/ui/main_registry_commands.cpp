@@ -265,6 +265,7 @@ void TMainRegistryCommands::FollowChildState() {
       Find(name)->setEnabled(rows);
   }
   if (TOrderSelectionForm* selection = ActiveSelection()) {
+    form_.SetStatusText(0, {});
     Find("OrderPropBut")->setEnabled(true);
     Find("NewPosBut")->setEnabled(true);
     Find("EditPosBut")->setEnabled(false);

@@ -38,9 +38,14 @@ namespace {
 constexpr int kListPage = 0;
 constexpr int kParticularsPage = 1;
 
+// Shown on the window's own colour, so that the two fields the user may edit stand out.
 QLineEdit* ReadOnlyField(QWidget* parent) {
   auto* field = new QLineEdit(parent);
   field->setReadOnly(true);
+  field->setFocusPolicy(Qt::ClickFocus);
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+  field->setPalette(palette);
   return field;
 }
 
@@ -121,7 +126,6 @@ void TOrderListForm::BuildPages() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(pages_);
-  resize(760, 420);
 }
 
 void TOrderListForm::BuildMenus() {
@@ -183,6 +187,10 @@ void TOrderListForm::ConnectGrid() {
     if (!showing_)
       userFieldsEdited_ = true;
   });
+}
+
+QSize TOrderListForm::sizeHint() const {
+  return QSize(760, 420);
 }
 
 TChildCommands TOrderListForm::Commands() const {

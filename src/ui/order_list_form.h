@@ -36,6 +36,7 @@ class TOrderListForm : public QWidget, public TMainChild {
   ~TOrderListForm() override;
 
   TChildCommands Commands() const override;
+  QSize sizeHint() const override;
 
   // Reads the table again, keeps the current row when it is still there, and updates the window
   // state (FormActivate).

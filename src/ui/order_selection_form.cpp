@@ -126,7 +126,6 @@ void TOrderSelectionForm::BuildList() {
   layout->setSpacing(0);
   layout->addLayout(status);
   layout->addWidget(list_);
-  resize(760, 360);
 }
 
 void TOrderSelectionForm::BuildMenus() {
@@ -165,6 +164,10 @@ void TOrderSelectionForm::BuildMenus() {
   // The two text formats stay built in but out of sight, as in every document window.
   tbmItem_->setVisible(false);
   vorneItem_->setVisible(false);
+}
+
+QSize TOrderSelectionForm::sizeHint() const {
+  return QSize(820, 340);
 }
 
 TChildCommands TOrderSelectionForm::Commands() const {

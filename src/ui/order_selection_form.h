@@ -37,6 +37,7 @@ class TOrderSelectionForm : public QWidget, public TMainChild {
   ~TOrderSelectionForm() override;
 
   TChildCommands Commands() const override;
+  QSize sizeHint() const override;
 
   TrxfOrderSelection& Selection() const { return *selection_; }
   const std::filesystem::path& FileName() const { return fileName_; }
