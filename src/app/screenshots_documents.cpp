@@ -18,7 +18,7 @@
 #include "ui/main_form.h"
 #include "ui/main_registry_commands.h"
 #include "ui/order_list_form.h"
-#include "ui/order_list_model.h"
+#include "ui/order_registry_model.h"
 #include "ui/order_selection_form.h"
 #include "ui/order_selection_model.h"
 #include "ui/window_context.h"

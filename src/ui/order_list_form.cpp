@@ -26,7 +26,7 @@
 #include "ui/deferred.h"
 #include "ui/file_choice.h"
 #include "ui/modal.h"
-#include "ui/order_list_model.h"
+#include "ui/order_registry_model.h"
 #include "ui/qt_text.h"
 
 namespace rxf::ui {
@@ -65,7 +65,7 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 TOrderListForm::TOrderListForm(const TWindowContext& context, QWidget* parent)
     : QWidget(parent),
       context_(context),
-      model_(new TOrderListModel(*context.Registry, context.Formats, this)),
+      model_(new TOrderRegistryModel(*context.Registry, context.Formats, this)),
       pages_(new QTabWidget(this)),
       grid_(new QTableView(this)) {
   setWindowTitle(QStringLiteral("Реестр заказов"));
@@ -95,10 +95,10 @@ void TOrderListForm::BuildPages() {
   grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
   grid_->horizontalHeader()->setSectionsClickable(true);
   grid_->horizontalHeader()->setHighlightSections(false);
-  const int widths[TOrderListModel::ColumnCount] = {40, 110, 80, 200, 200, 110};
-  for (int column = 0; column < TOrderListModel::ColumnCount; ++column)
+  const int widths[TOrderRegistryModel::ColumnCount] = {40, 110, 80, 200, 200, 110};
+  for (int column = 0; column < TOrderRegistryModel::ColumnCount; ++column)
     grid_->setColumnWidth(column, widths[column]);
-  grid_->horizontalHeader()->setSectionResizeMode(TOrderListModel::SelectedColumn,
+  grid_->horizontalHeader()->setSectionResizeMode(TOrderRegistryModel::SelectedColumn,
                                                   QHeaderView::Fixed);
   grid_->horizontalHeader()->setStretchLastSection(true);
   pages_->addTab(grid_, QStringLiteral("Реестр заказов"));
@@ -219,7 +219,7 @@ void TOrderListForm::SetCurrentRow(int row) {
   if (!HasRows())
     return;
   row = std::clamp(row, 0, RowCount() - 1);
-  const int column = std::max(grid_->currentIndex().column(), int(TOrderListModel::NoColumn));
+  const int column = std::max(grid_->currentIndex().column(), int(TOrderRegistryModel::NoColumn));
   grid_->setCurrentIndex(model_->index(row, column));
 }
 
@@ -252,7 +252,8 @@ void TOrderListForm::Reload() {
   const int found = model_->RowOfNumber(current);
   if (HasRows()) {
     const int target = std::clamp(found >= 0 ? found : row, 0, RowCount() - 1);
-    grid_->setCurrentIndex(model_->index(target, std::max(column, int(TOrderListModel::NoColumn))));
+    grid_->setCurrentIndex(
+        model_->index(target, std::max(column, int(TOrderRegistryModel::NoColumn))));
   }
   ShowParticulars();
 }
@@ -379,12 +380,12 @@ void TOrderListForm::ClearRegistry() {
 void TOrderListForm::FindOrder() {
   int column = grid_->currentIndex().column();
   const char* prompt = "Номер заказа";
-  if (column == TOrderListModel::CustomerColumn)
+  if (column == TOrderRegistryModel::CustomerColumn)
     prompt = "Заказчик";
-  else if (column == TOrderListModel::ObjectColumn)
+  else if (column == TOrderRegistryModel::ObjectColumn)
     prompt = "Объект";
   else
-    column = TOrderListModel::NoColumn;
+    column = TOrderRegistryModel::NoColumn;
   QInputDialog dialog(this);
   dialog.setWindowTitle(QStringLiteral("Поиск"));
   dialog.setLabelText(QString::fromUtf8(prompt));
@@ -393,9 +394,9 @@ void TOrderListForm::FindOrder() {
   const std::string typed = FromQ(dialog.textValue());
   for (int row = 0; row < RowCount(); ++row) {
     const TRegistryRow& entry = model_->Row(row);
-    const std::string& value = column == TOrderListModel::CustomerColumn ? entry.Customer
-                               : column == TOrderListModel::ObjectColumn ? entry.Object
-                                                                         : entry.No;
+    const std::string& value = column == TOrderRegistryModel::CustomerColumn ? entry.Customer
+                               : column == TOrderRegistryModel::ObjectColumn ? entry.Object
+                                                                             : entry.No;
     if (StartsWithIgnoringCase(value, typed)) {
       grid_->setCurrentIndex(model_->index(row, column));
       return;
@@ -416,20 +417,20 @@ void TOrderListForm::SortBy(TRegistryIndex index) {
 
 void TOrderListForm::TitleButtonClick(int column) {
   switch (column) {
-    case TOrderListModel::SelectedColumn:
+    case TOrderRegistryModel::SelectedColumn:
       if (model_->Marked().empty())
         model_->MarkAll();
       else
         model_->ClearMarks();
       UpdateState();
       return;
-    case TOrderListModel::RegDateColumn:
+    case TOrderRegistryModel::RegDateColumn:
       SortBy(TRegistryIndex::Date);
       return;
-    case TOrderListModel::CustomerColumn:
+    case TOrderRegistryModel::CustomerColumn:
       SortBy(TRegistryIndex::CustName);
       return;
-    case TOrderListModel::ObjectColumn:
+    case TOrderRegistryModel::ObjectColumn:
       SortBy(TRegistryIndex::ObjName);
       return;
     default:

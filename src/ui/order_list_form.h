@@ -24,7 +24,7 @@ class QTableView;
 
 namespace rxf::ui {
 
-class TOrderListModel;
+class TOrderRegistryModel;
 
 // The buttons of the main window's record navigator.
 enum class TNavigatorButton { First, Prior, Next, Last, Edit, Post, Cancel, Refresh };
@@ -66,7 +66,7 @@ class TOrderListForm : public QWidget, public TMainChild {
   std::string CurrentNumber() const;
   void SetCurrentNumber(const std::string& no);
 
-  TOrderListModel& Model() const { return *model_; }
+  TOrderRegistryModel& Model() const { return *model_; }
   QTableView* Grid() const { return grid_; }
   QTabWidget* Pages() const { return pages_; }
   QLineEdit* OrderFileEdit() const { return fileEdit_; }
@@ -99,7 +99,7 @@ class TOrderListForm : public QWidget, public TMainChild {
   void SetCurrentRow(int row);
 
   const TWindowContext& context_;
-  TOrderListModel* model_;
+  TOrderRegistryModel* model_;
   QTabWidget* pages_;
   QTableView* grid_;
   QLineEdit* noEdit_;

@@ -11,7 +11,7 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "ui/order_list_model.h"
+#include "ui/order_registry_model.h"
 #include "ui/qt_text.h"
 #include "window_fixture.h"
 
@@ -61,7 +61,7 @@ class OrderListFormTest : public QObject {
     QAbstractItemModelTester tester(&form.Model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     form.Model().MarkAll();
-    form.Model().setData(form.Model().index(1, TOrderListModel::SelectedColumn), Qt::Unchecked,
+    form.Model().setData(form.Model().index(1, TOrderRegistryModel::SelectedColumn), Qt::Unchecked,
                          Qt::CheckStateRole);
     form.SortBy(TRegistryIndex::CustName);
     f.Register({"4", "Алексеев", "Дом"}, "d.rfo370");
@@ -96,16 +96,17 @@ class OrderListFormTest : public QObject {
     QTest::addColumn<int>("title");  // the column whose title button is clicked
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("numbers");
-    QTest::newRow("number") << int(TOrderListModel::NoColumn) << "По номеру заказа"
+    QTest::newRow("number") << int(TOrderRegistryModel::NoColumn) << "По номеру заказа"
                             << "1 2 3";
-    QTest::newRow("date") << int(TOrderListModel::RegDateColumn) << "По дате"
+    QTest::newRow("date") << int(TOrderRegistryModel::RegDateColumn) << "По дате"
                           << "3 2 1";
-    QTest::newRow("customer") << int(TOrderListModel::CustomerColumn) << "По Ф.И.О. заказчика"
+    QTest::newRow("customer") << int(TOrderRegistryModel::CustomerColumn) << "По Ф.И.О. заказчика"
                               << "2 1 3";
-    QTest::newRow("object") << int(TOrderListModel::ObjectColumn) << "По наименованию объекта"
+    QTest::newRow("object") << int(TOrderRegistryModel::ObjectColumn) << "По наименованию объекта"
                             << "2 3 1";
-    QTest::newRow("cost, like the number") << int(TOrderListModel::CostColumn) << "По номеру заказа"
-                                           << "1 2 3";
+    QTest::newRow("cost, like the number")
+        << int(TOrderRegistryModel::CostColumn) << "По номеру заказа"
+        << "1 2 3";
   }
 
   // Title buttons and the radio items of the menu give the same order, and the item is checked.
@@ -139,24 +140,24 @@ class OrderListFormTest : public QObject {
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("found");  // the current number afterwards
     QTest::newRow("customer, lower-case Cyrillic prefix")
-        << int(TOrderListModel::CustomerColumn) << "пет"
+        << int(TOrderRegistryModel::CustomerColumn) << "пет"
         << "Заказчик"
         << "2";
     QTest::newRow("customer written in lower case, upper-case prefix")
-        << int(TOrderListModel::CustomerColumn) << "ИВ"
+        << int(TOrderRegistryModel::CustomerColumn) << "ИВ"
         << "Заказчик"
         << "3";
-    QTest::newRow("object") << int(TOrderListModel::ObjectColumn) << "оф"
+    QTest::newRow("object") << int(TOrderRegistryModel::ObjectColumn) << "оф"
                             << "Объект"
                             << "1";
     QTest::newRow("any other column searches the number")
-        << int(TOrderListModel::RegDateColumn) << "3"
+        << int(TOrderRegistryModel::RegDateColumn) << "3"
         << "Номер заказа"
         << "3";
-    QTest::newRow("no match stays") << int(TOrderListModel::CustomerColumn) << "Я"
+    QTest::newRow("no match stays") << int(TOrderRegistryModel::CustomerColumn) << "Я"
                                     << "Заказчик"
                                     << "1";
-    QTest::newRow("not a prefix") << int(TOrderListModel::CustomerColumn) << "ров"
+    QTest::newRow("not a prefix") << int(TOrderRegistryModel::CustomerColumn) << "ров"
                                   << "Заказчик"
                                   << "1";
   }
@@ -256,9 +257,9 @@ class OrderListFormTest : public QObject {
     RegisterThree(f);
     TOrderListForm form(f.context);
     form.Model().setData(form.Model().index(1, 0), Qt::Checked, Qt::CheckStateRole);
-    form.Grid()->horizontalHeader()->sectionClicked(TOrderListModel::SelectedColumn);
+    form.Grid()->horizontalHeader()->sectionClicked(TOrderRegistryModel::SelectedColumn);
     QVERIFY(form.MarkedOrders().empty());
-    form.Grid()->horizontalHeader()->sectionClicked(TOrderListModel::SelectedColumn);
+    form.Grid()->horizontalHeader()->sectionClicked(TOrderRegistryModel::SelectedColumn);
     QCOMPARE(form.MarkedOrders().size(), 3u);
   }
 

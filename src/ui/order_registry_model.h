@@ -18,7 +18,7 @@ class TOrderRegistry;
 
 namespace rxf::ui {
 
-class TOrderListModel : public QAbstractTableModel {
+class TOrderRegistryModel : public QAbstractTableModel {
  public:
   enum Column {
     SelectedColumn,  // "[...]"
@@ -31,7 +31,7 @@ class TOrderListModel : public QAbstractTableModel {
   };
 
   // Dates and costs are shown in formats. Reads nothing until Refresh.
-  TOrderListModel(TOrderRegistry& registry, const FormatSettings& formats, QObject* parent);
+  TOrderRegistryModel(TOrderRegistry& registry, const FormatSettings& formats, QObject* parent);
 
   // Reads the rows again in the named order; marks of numbers no longer listed are dropped.
   void Refresh();

@@ -1,4 +1,4 @@
-#include "ui/order_list_model.h"
+#include "ui/order_registry_model.h"
 
 #include <algorithm>
 
@@ -7,59 +7,59 @@
 
 namespace rxf::ui {
 
-TOrderListModel::TOrderListModel(TOrderRegistry& registry, const FormatSettings& formats,
-                                 QObject* parent)
+TOrderRegistryModel::TOrderRegistryModel(TOrderRegistry& registry, const FormatSettings& formats,
+                                         QObject* parent)
     : QAbstractTableModel(parent), registry_(registry), formats_(formats) {}
 
-void TOrderListModel::Refresh() {
+void TOrderRegistryModel::Refresh() {
   beginResetModel();
   rows_ = registry_.List(index_);
   std::erase_if(marked_, [this](const std::string& no) { return RowOfNumber(no) < 0; });
   endResetModel();
 }
 
-void TOrderListModel::SetIndex(TRegistryIndex index) {
+void TOrderRegistryModel::SetIndex(TRegistryIndex index) {
   index_ = index;
   Refresh();
 }
 
-int TOrderListModel::RowOfNumber(std::string_view no) const {
+int TOrderRegistryModel::RowOfNumber(std::string_view no) const {
   const auto row =
       std::find_if(rows_.begin(), rows_.end(), [no](const TRegistryRow& r) { return r.No == no; });
   return row == rows_.end() ? -1 : static_cast<int>(row - rows_.begin());
 }
 
-bool TOrderListModel::IsMarked(const std::string& no) const {
+bool TOrderRegistryModel::IsMarked(const std::string& no) const {
   return std::find(marked_.begin(), marked_.end(), no) != marked_.end();
 }
 
-void TOrderListModel::MarkAll() {
+void TOrderRegistryModel::MarkAll() {
   for (const TRegistryRow& row : rows_)
     if (!IsMarked(row.No))
       marked_.push_back(row.No);
   MarksChanged();
 }
 
-void TOrderListModel::ClearMarks() {
+void TOrderRegistryModel::ClearMarks() {
   marked_.clear();
   MarksChanged();
 }
 
-void TOrderListModel::MarksChanged() {
+void TOrderRegistryModel::MarksChanged() {
   if (!rows_.empty())
     emit dataChanged(index(0, SelectedColumn), index(rowCount() - 1, SelectedColumn),
                      {Qt::CheckStateRole});
 }
 
-int TOrderListModel::rowCount(const QModelIndex& parent) const {
+int TOrderRegistryModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int TOrderListModel::columnCount(const QModelIndex& parent) const {
+int TOrderRegistryModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : ColumnCount;
 }
 
-QVariant TOrderListModel::DisplayText(const TRegistryRow& row, int column) const {
+QVariant TOrderRegistryModel::DisplayText(const TRegistryRow& row, int column) const {
   switch (column) {
     case NoColumn:
       return ToQ(row.No);
@@ -76,7 +76,7 @@ QVariant TOrderListModel::DisplayText(const TRegistryRow& row, int column) const
   }
 }
 
-QVariant TOrderListModel::data(const QModelIndex& index, int role) const {
+QVariant TOrderRegistryModel::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
     return {};
   const TRegistryRow& row = Row(index.row());
@@ -96,7 +96,7 @@ QVariant TOrderListModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-QVariant TOrderListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant TOrderRegistryModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
     return QAbstractTableModel::headerData(section, orientation, role);
   static const char* const kTitles[ColumnCount] = {"[...]",    "Номер заказа", "Дата",
@@ -104,7 +104,7 @@ QVariant TOrderListModel::headerData(int section, Qt::Orientation orientation, i
   return section >= 0 && section < ColumnCount ? QString::fromUtf8(kTitles[section]) : QVariant();
 }
 
-Qt::ItemFlags TOrderListModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags TOrderRegistryModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags flags = QAbstractTableModel::flags(index);
   if (index.isValid() && index.column() == SelectedColumn)
     flags |= Qt::ItemIsUserCheckable;
@@ -112,7 +112,7 @@ Qt::ItemFlags TOrderListModel::flags(const QModelIndex& index) const {
 }
 
 // A click in the check column marks one row or takes its mark away.
-bool TOrderListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool TOrderRegistryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
       index.column() != SelectedColumn || role != Qt::CheckStateRole)
     return false;
