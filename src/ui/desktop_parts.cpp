@@ -9,6 +9,7 @@
 #include "ui/deferred.h"
 #include "ui/firm_info_dlg.h"
 #include "ui/main_form.h"
+#include "ui/order_file_dialogs.h"
 #include "ui/qt_text.h"
 #include "ui/splash_form.h"
 
@@ -67,8 +68,24 @@ void TDesktopParts::OpenCatalogTables() {
   } catch (const Error& e) {
     run_.Ui.ShowError(e.what());
   }
-  if (mainForm_)
-    mainForm_->SetCatalogue(catalogue_.get());
+  if (!mainForm_)
+    return;
+  mainForm_->SetCatalogue(catalogue_.get());
+  // Order windows need the catalogue and the registry.
+  if (catalogue_ && registry_)
+    mainForm_->SetOrderServices(
+        std::make_unique<TOrderServices>(TOrderServices{run_.Config,
+                                                        *run_.Setup,
+                                                        run_.Store,
+                                                        run_.Ui,
+                                                        *catalogue_,
+                                                        *registry_,
+                                                        run_.Formats,
+                                                        OrderSaveDialog(mainForm_.get()),
+                                                        OrderOpenDialog(mainForm_.get()),
+                                                        {},
+                                                        {},
+                                                        {}}));
 }
 
 void TDesktopParts::QueueFirstAction(TFirstAction action) {
