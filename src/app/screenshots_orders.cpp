@@ -66,6 +66,18 @@ void FillDemoOrder(TrxfOrder& order) {
   order.ObjectName = "Дача, Лесная 5"_w;
   order.Address = "пос. Лесной, ул. Лесная, д. 5"_w;
   order.Phones = "8 (495) 123-45-67"_w;
+  order.ProfSys = "P70";
+  order.FurnSys = "1204";
+  order.FurnColor = "9016";
+  order.InnerProfColor = "9016";
+  order.OuterProfColor = "9016";
+  order.Handle = "1204-RU-35";
+  order.Falz = 101;
+  order.Dorn = 201;
+  order.StulpType = 301;
+  order.OpenType = 401;
+  order.Material = 1;
+  order.NDSTax = 20;
 }
 
 }  // namespace
@@ -87,12 +99,19 @@ bool SaveOrderScreens(TrxfSetup& setup, const TScreenSaver& save) {
   main.SetOrderServices(std::make_unique<ui::TOrderServices>(ui::TOrderServices{
       config, setup, store, ui, *dm, registry, DesktopFormats(), {}, {}, {}, {}, {}}));
   main.resize(1100, 620);
-  ui::TOrderForm* form = main.OrderCommands()->NewOrder();
-  FillDemoOrder(form->Order());
-  AddDemoPositions(*dm, form->Order());
-  form->Model().Reload();
-  form->Activate();
-  main.MdiArea()->activeSubWindow()->showMaximized();
+  // The order is opened from its file, as a user opens it.
+  const fs::path file = DiskPath(config.OrdersDir) / "demo.rfo370";
+  {
+    TrxfOrder order;
+    FillDemoOrder(order);
+    LoadCurrencyList(*dm, order.Currencies);
+    order.Currency = 1;
+    AddDemoPositions(*dm, order);
+    fs::create_directories(file.parent_path());
+    order.SaveToFile(file, ui);
+  }
+  setup.DezeredezOrderWinState = TWindowState::Maximized;
+  ui::TOrderForm* form = main.OrderCommands()->OpenOrders({file}).front();
   form->ListView()->selectRow(3);
   bool ok = save(main, "order-window");
 

@@ -37,7 +37,7 @@ QString Caption(TExportFormat format) {
 QLineEdit* TextEdit(const char* name, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
-  edit->setMinimumWidth(320);
+  edit->setMinimumWidth(420);
   return edit;
 }
 

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kStatusWidths[] = {70, 150, 150, 50};
 constexpr int kSketchHeight = 180;
+constexpr int kPanelWidth = 340;
 const QColor kPanelColor(255, 255, 174);
 
 }  // namespace
@@ -41,6 +42,7 @@ TOrderForm::TOrderForm(TOrderServices& services, QWidget* parent)
   splitter->addWidget(listView_);
   splitter->addWidget(BuildRightPanel());
   splitter->setStretchFactor(0, 1);
+  splitter->setSizes({600, kPanelWidth});
   auto* statusBar = new QStatusBar(this);
   for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
     statusPanels_[i] = new QLabel(statusBar);
@@ -104,7 +106,7 @@ QWidget* TOrderForm::BuildRightPanel() {
   QPalette yellow = rightPanel_->palette();
   yellow.setColor(QPalette::Window, kPanelColor);
   rightPanel_->setPalette(yellow);
-  rightPanel_->setMinimumWidth(260);
+  rightPanel_->setMinimumWidth(200);
   sketch_ = new TSketchBox(formats_, rightPanel_);
   sketch_->setFixedHeight(kSketchHeight);
   constructionInfo_ = new QPlainTextEdit(rightPanel_);

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "catalogue/data_module.h"
+#include "catalogue/param_lookups.h"
 #include "catalogue/system_lookups.h"
 #include "documents/last_order_no.h"
 #include "documents/order.h"
@@ -270,24 +271,26 @@ void TOrderPropDlg::Fill(const TrxfOrder& order) {
   address_->setText(ToQ(order.Address));
   phones_->setText(ToQ(order.Phones));
   remark_->setText(ToQ(order.Remark));
-  // The lists that depend on the fittings system are filled after it; the handle list only
-  // when it drops down, since it reports a system missing from the catalogue.
-  const auto show = [](TLookupCombo* combo, const std::string& code) {
+  // The lists that depend on the fittings system are filled after it; the handle list only when it
+  // drops down, since it reports a system missing from the catalogue.
+  // A code that a list does not offer (its filter leaves it out) is shown by its name.
+  const TDM& dm = services_.Catalogue;
+  const auto show = [](TLookupCombo* combo, const std::string& code, const std::string& name) {
     combo->Reload();
-    combo->SetCode(code);
+    combo->SetCode(code, name);
   };
-  show(furnSys_, order.FurnSys);
-  show(profSys_, order.ProfSys);
-  show(innerColor_, order.InnerProfColor);
-  show(outerColor_, order.OuterProfColor);
-  show(furnColor_, order.FurnColor);
+  show(furnSys_, order.FurnSys, GetSystemName(dm, order.FurnSys));
+  show(profSys_, order.ProfSys, GetSchlSysName(dm, order.ProfSys));
+  show(innerColor_, order.InnerProfColor, GetColorName(dm, order.InnerProfColor));
+  show(outerColor_, order.OuterProfColor, GetColorName(dm, order.OuterProfColor));
+  show(furnColor_, order.FurnColor, GetColorName(dm, order.FurnColor));
   handle_->clear();
-  handle_->SetCode(order.Handle, KitName(services_.Catalogue, order.Handle));
-  show(falz_, NumberText(order.Falz));
-  show(dorn_, NumberText(order.Dorn));
-  show(stulp_, NumberText(order.StulpType));
-  show(openType_, NumberText(order.OpenType));
-  show(material_, NumberText(order.Material));
+  handle_->SetCode(order.Handle, KitName(dm, order.Handle));
+  show(falz_, NumberText(order.Falz), GetFalzName(dm, order.Falz));
+  show(dorn_, NumberText(order.Dorn), GetDornName(dm, order.Dorn));
+  show(stulp_, NumberText(order.StulpType), GetStulpName(dm, order.StulpType));
+  show(openType_, NumberText(order.OpenType), GetOpenName(dm, order.OpenType));
+  show(material_, NumberText(order.Material), {});
   rates_->Load(order.Currencies, order.Currency);
   ndsTax_->SetAsFloat(order.NDSTax);
   priceGroup_->setCurrentIndex(order.PriceGroupNo);
