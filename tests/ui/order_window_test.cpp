@@ -21,6 +21,7 @@
 #include "ui/order_form.h"
 #include "ui/order_menu_rules.h"
 #include "ui/qt_text.h"
+#include "ui/recalc_progress.h"
 #include "ui/sketch_box.h"
 
 namespace rxf::ui {
@@ -359,6 +360,39 @@ class OrderWindowTest : public QObject {
     QVERIFY(f.ui.Entries().back().kind == RecordingUi::Kind::Error);
     QVERIFY(f.ui.Entries().back().text.ends_with("\r\n[Позиция: 003]"_w));
     QVERIFY(!form.Saved());
+  }
+
+  // The progress window hears of every position and is gone before the error is shown.
+  void aLongRecalculationReportsItsProgress() {
+    OrderFixture f;
+    QStringList progress;
+    struct Recorder : TRecalcProgress {
+      Recorder(QStringList& log, const RecordingUi& ui) : log_(log), ui_(ui) {}
+      void Start(int total) override { log_.append(QString("start %1").arg(total)); }
+      void Step(int done) override { last_ = done; }
+      void Finish() override {
+        log_.append(QString("last %1").arg(last_));
+        log_.append(QString("finish, %1 messages").arg(ui_.Entries().size()));
+      }
+      QStringList& log_;
+      const RecordingUi& ui_;
+      int last_ = 0;
+    };
+    f.services->MakeProgress = [&](QWidget*) { return std::make_unique<Recorder>(progress, f.ui); };
+    TOrderForm form(*f.services);
+    const auto position = f.DemoPosition(form.Order(), kDemoPositions[0], "001");
+    for (int i = 1; i <= 300; ++i) {
+      auto copy = std::make_unique<TrxfConstruction>(&form.Order());
+      copy->Assign(*position);
+      copy->PosNo = Format("%.3d", i);
+      form.Model().Append(std::move(copy));
+    }
+    form.Order().GetPosition(7).Included = false;
+    form.Order().GetPosition(250).Flugel1->FurnComp->Items.front()->Article = "НЕТ"_w;
+    f.ui.SetAnswer(true);
+    form.Recalculate();
+    QCOMPARE(progress, QStringList({"start 299", "last 249", "finish, 1 messages"}));
+    QVERIFY(f.ui.Entries().back().text.ends_with("[Позиция: 251]"_w));
   }
 
   void aCancelledOrFailingNewPositionLeavesTheOrderAlone() {

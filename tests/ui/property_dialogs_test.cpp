@@ -14,6 +14,7 @@
 #include "documents/order_selection.h"
 #include "order_fixture.h"
 #include "ui/export_dlg.h"
+#include "ui/lookup_combo.h"
 #include "ui/order_prop_dlg.h"
 #include "ui/qt_text.h"
 #include "ui/rate_list.h"
@@ -263,6 +264,49 @@ class PropertyDialogsTest : public QObject {
     QCOMPARE(f.setup->DefMaterial, 3);
     QCOMPARE(f.setup->DefDornType, 203);
     QCOMPARE(f.setup->DefFurnSys, std::string("1204"));
+  }
+
+  // The colour and handle lists are those of the chosen fittings system, filled when they drop
+  // down (a chosen code stays chosen); a system the catalogue lacks is reported when the handle
+  // list opens.
+  void theTechnicalListsFollowTheFittingsSystem() {
+    OrderFixture f;
+    TrxfOrder order;
+    order.OrderNo = "T-1";
+    order.FurnSys = "1204";
+    order.FurnColor = "9016";
+    bool pricesChanged = false;
+    QStringList offered;
+    const auto dropDown = [&offered](QDialog& dialog, const char* name) {
+      auto* combo = Child<TLookupCombo>(dialog, name);
+      combo->showPopup();
+      combo->hidePopup();
+      QStringList items;
+      for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemData(i).toString());
+      offered.append(QString::fromLatin1(name) + ": " + items.join(' '));
+    };
+    QVERIFY(RunOrderDialog(f, order, pricesChanged, [&](QDialog& dialog) {
+      dropDown(dialog, "FurnColorCombo");
+      dropDown(dialog, "HandleCombo");
+      auto* handle = Child<TLookupCombo>(dialog, "HandleCombo");
+      handle->setCurrentIndex(handle->findData("1204-GR-D"));
+      auto* system = Child<TLookupCombo>(dialog, "FurnSysCombo");
+      system->setCurrentIndex(system->findData("1210"));
+      dropDown(dialog, "FurnColorCombo");
+      dropDown(dialog, "HandleCombo");
+      system->SetCode("9999");
+      dropDown(dialog, "HandleCombo");
+      return int(QDialog::Accepted);
+    }));
+    QCOMPARE(offered,
+             QStringList({"FurnColorCombo: 9016 8017 SR TI", "HandleCombo: 1204-RU-35 1204-GR-D",
+                          "FurnColorCombo: 9016 SR TI", "HandleCombo: 1204-RU-35 1204-GR-D",
+                          "HandleCombo: 1204-GR-D"}));
+    QVERIFY(f.HasMessage("В БД отсутствуют данные для системы [9999]"_w));
+    QCOMPARE(order.FurnSys, std::string("9999"));
+    QCOMPARE(order.FurnColor, std::string("9016"));    // 1210 offers it too
+    QCOMPARE(order.Handle, std::string("1204-GR-D"));  // a choice stays until another is made
   }
 
   // Escape discards the typed rate; Enter and leaving the editor keep it.
