@@ -498,6 +498,40 @@ class OrderWindowTest : public QObject {
     QCOMPARE(TestHome::Get(damaged), whole.substr(0, whole.size() / 2));
   }
 
+  // A converted order counts as changed; one whose conversion is refused is read only in part.
+  void openingFollowsTheLoadOutcome_data() {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("convert");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("current") << "26.12.2019" << true << true << true;
+    QTest::newRow("older, converted") << "10.12.2009" << true << true << false;
+    QTest::newRow("older, refused") << "10.12.2009" << false << false << true;
+  }
+  void openingFollowsTheLoadOutcome() {
+    QFETCH(QString, version);
+    QFETCH(bool, convert);
+    QFETCH(bool, whole);
+    QFETCH(bool, saved);
+    OrderFixture f;
+    const fs::path file = f.OrdersDir() / "old.rfo370";
+    {
+      TOrderForm form(*f.services);
+      form.Order().OrderNo = "O-1";
+      QVERIFY(form.SaveOrder(file));
+    }
+    std::string bytes = TestHome::Get(file);
+    bytes.replace(bytes.find("26.12.2019"), 10, version.toStdString());
+    TestHome::Put(file, bytes);
+    f.ui.SetAnswer(convert);
+    TOrderForm form(*f.services);
+    QCOMPARE(form.OpenOrder(file), whole);
+    QCOMPARE(form.Saved(), saved);
+    QCOMPARE(form.FileName(), file);
+    QCOMPARE(form.Order().IsPartial(), !whole);
+    QVERIFY(!form.IsNewDocument());
+  }
+
   void priceRelevantPropertiesAskForARecalculation() {
     OrderFixture f;
     TOrderForm form(*f.services);
