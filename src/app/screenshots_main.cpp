@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/screenshots_documents.h"
+#include "app/screenshots_orders.h"
 #include "foundation/cp1251.h"
 #include "foundation/recording_ui.h"
 #include "foundation/setup.h"
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
                        QStringLiteral("Создать выборку на основании выделенных заказов?"),
                        QMessageBox::Ok | QMessageBox::Cancel);
   ok &= Save(question, folder, "message-box");
+  ok &= rxf::app::SaveOrderScreens(
+      setup, [&folder](QWidget& widget, const char* name) { return Save(widget, folder, name); });
   ok &= SaveDocumentWindows(folder, setup, ui);
   std::filesystem::remove(store.File());
   return ok ? 0 : 1;

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -15,6 +16,7 @@
 #include "ui/about_dlg.h"
 #include "ui/firm_info_dlg.h"
 #include "ui/ftp_setup_dlg.h"
+#include "ui/main_order_commands.h"
 #include "ui/modal.h"
 #include "ui/options_dlg.h"
 #include "ui/presentation_form.h"
@@ -52,6 +54,15 @@ TMainForm::TMainForm(const TConfiguration& config, TrxfSetup& setup, const Forma
   ConnectActions();
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateMenuItems);
   UpdateMenuItems();
+}
+
+// The children go first: order windows use the services of the order commands.
+TMainForm::~TMainForm() {
+  qDeleteAll(mdiArea_->subWindowList());
+}
+
+void TMainForm::SetOrderServices(std::unique_ptr<TOrderServices> services) {
+  orderCommands_ = std::make_unique<TOrderCommands>(*this, std::move(services));
 }
 
 QMdiSubWindow* TMainForm::AddChild(QWidget* child) {
@@ -105,9 +116,12 @@ void TMainForm::ConnectActions() {
 
 void TMainForm::UpdateMenuItems() {
   std::optional<TChildCommands> active;
+  const TMainChild* activeChild = nullptr;
   if (QMdiSubWindow* window = mdiArea_->activeSubWindow())
-    if (const auto* child = dynamic_cast<const TMainChild*>(window->widget()))
-      active = child->Commands();
+    activeChild = dynamic_cast<const TMainChild*>(window->widget());
+  if (activeChild)
+    active = activeChild->Commands();
+  MergeChildMenus(activeChild);
   rules_ = MainMenuRules(static_cast<int>(mdiArea_->subWindowList().size()), active,
                          config_.DeveloperMode);
   actions_.CloseItem->setEnabled(rules_.Close);
@@ -119,8 +133,29 @@ void TMainForm::UpdateMenuItems() {
   toolBars_.PrintBut->setEnabled(rules_.Print);
   toolBars_.OrderToolBar->setVisible(rules_.OrderBand);
   toolBars_.OrderLstToolBar->setVisible(rules_.RegistryBand);
+  toolBars_.NewPosBut->setEnabled(rules_.NewPos);
+  toolBars_.EditPosBut->setEnabled(rules_.EditPos);
+  toolBars_.DeletePosBut->setEnabled(rules_.DeletePos);
   for (QAction* developer : {actions_.ReportDesignItem, actions_.CatalogItem, actions_.FTPItem})
     developer->setVisible(rules_.DeveloperItems);
+}
+
+// The active child's menus stand before "&Окно"; those of the previous child leave the bar.
+void TMainForm::MergeChildMenus(const TMainChild* child) {
+  const QList<QMenu*> menus = child ? child->Menus() : QList<QMenu*>();
+  QList<QMenu*> shown;
+  for (const QPointer<QMenu>& menu : mergedMenus_)
+    if (menu)
+      shown.append(menu.data());
+  if (shown == menus)
+    return;
+  for (QMenu* menu : shown)
+    menuBar()->removeAction(menu->menuAction());
+  mergedMenus_.clear();
+  for (QMenu* menu : menus) {
+    menuBar()->insertMenu(actions_.WindowMenu->menuAction(), menu);
+    mergedMenus_.append(menu);
+  }
 }
 
 // The four fixed items, then one checkable item per open child, the active one checked.

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
+#include <memory>
 
 #include "foundation/configuration.h"
 #include "foundation/format.h"
@@ -25,11 +27,15 @@ class TDM;
 
 namespace rxf::ui {
 
+class TOrderCommands;
+struct TOrderServices;
+
 inline constexpr const char* kDesignedCaption = "Ramulex ZUZADEVOR";
 
 class TMainForm : public QMainWindow {
  public:
   TMainForm(const TConfiguration& config, TrxfSetup& setup, const FormatSettings& formats);
+  ~TMainForm() override;
 
   const FormatSettings& Formats() const { return formats_; }
   QMdiArea* MdiArea() const { return mdiArea_; }
@@ -39,6 +45,9 @@ class TMainForm : public QMainWindow {
 
   // The catalogue the reference dialogs show; none when it could not be opened.
   void SetCatalogue(TDM* catalogue) { catalogue_ = catalogue; }
+  // The order windows and their commands; without them the order items stay disabled.
+  void SetOrderServices(std::unique_ptr<TOrderServices> services);
+  TOrderCommands* OrderCommands() const { return orderCommands_.get(); }
   QMdiSubWindow* AddChild(QWidget* child);
   void SetStatusText(int panel, const QString& text);
   QString StatusText(int panel) const;
@@ -55,6 +64,7 @@ class TMainForm : public QMainWindow {
 
  private:
   void ConnectActions();
+  void MergeChildMenus(const TMainChild* child);
   void FillWindowMenu();
   void ArrangeIcons();
   void MinimizeAll();
@@ -72,6 +82,8 @@ class TMainForm : public QMainWindow {
   TMainToolBars toolBars_;
   TMainMenuRules rules_;
   std::array<QLabel*, 4> statusPanels_;
+  QList<QPointer<QMenu>> mergedMenus_;
+  std::unique_ptr<TOrderCommands> orderCommands_;
 };
 
 }  // namespace rxf::ui

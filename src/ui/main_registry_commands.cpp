@@ -12,6 +12,7 @@
 #include "ui/deferred.h"
 #include "ui/file_choice.h"
 #include "ui/main_form.h"
+#include "ui/main_order_commands.h"
 #include "ui/order_list_form.h"
 #include "ui/order_selection_form.h"
 
@@ -85,6 +86,8 @@ void TMainRegistryCommands::ConnectMainItems() {
   connect(bars.NewBut, &QToolButton::clicked, this, [this] {
     if (ActiveSelection() != nullptr)
       NewSelection();
+    else if (TOrderCommands* orders = form_.OrderCommands())
+      orders->NewOrder();
   });
   connect(actions.OpenItem, &QAction::triggered, this,
           [this] { OpenFiles(ActiveSelection() != nullptr); });
@@ -130,15 +133,16 @@ void TMainRegistryCommands::ConnectRegistryBand() {
 }
 
 void TMainRegistryCommands::ConnectOrderBand() {
-  const auto onSelection = [this](const char* name, auto command) {
-    connect(Find(name), &QAction::triggered, this, [this, command] {
+  const auto onSelection = [this](QAction* button, auto command) {
+    connect(button, &QAction::triggered, this, [this, command] {
       if (TOrderSelectionForm* selection = ActiveSelection())
         command(*selection);
     });
   };
-  onSelection("OrderPropBut", [](TOrderSelectionForm& s) { s.ShowProperties(); });
-  onSelection("NewPosBut", [](TOrderSelectionForm& s) { s.AddOrders(); });
-  onSelection("DeletePosBut", [](TOrderSelectionForm& s) { s.DeleteItem(); });
+  const TMainToolBars& bars = form_.ToolBars();
+  onSelection(bars.OrderPropBut, [](TOrderSelectionForm& s) { s.ShowProperties(); });
+  onSelection(bars.NewPosBut, [](TOrderSelectionForm& s) { s.AddOrders(); });
+  onSelection(bars.DeletePosBut, [](TOrderSelectionForm& s) { s.DeleteItem(); });
 }
 
 TOrderSelectionForm* TMainRegistryCommands::ActiveSelection() const {
@@ -227,13 +231,16 @@ void TMainRegistryCommands::OpenFiles(bool selections) {
        selections ? context_.Config.SelectionDir : context_.Config.OrdersDir,
        {}},
       &filter);
+  if (files.empty())
+    return;
   const BusyCursorScope busy(context_.Ui);
-  for (const fs::path& file : files) {
-    if (filter == kSelectionFilter)
-      OpenSelection(file);
-    else if (context_.Hooks.OpenOrder)
-      context_.Hooks.OpenOrder(file);
+  if (filter != kSelectionFilter) {
+    if (TOrderCommands* orders = form_.OrderCommands())
+      orders->OpenOrders(files);
+    return;
   }
+  for (const fs::path& file : files)
+    OpenSelection(file);
 }
 
 bool TMainRegistryCommands::SaveAll() {
@@ -264,13 +271,8 @@ void TMainRegistryCommands::FollowChildState() {
     for (const auto& [name, button] : kNavigator)
       Find(name)->setEnabled(rows);
   }
-  if (TOrderSelectionForm* selection = ActiveSelection()) {
+  if (ActiveSelection() != nullptr)
     form_.SetStatusText(0, {});
-    Find("OrderPropBut")->setEnabled(true);
-    Find("NewPosBut")->setEnabled(true);
-    Find("EditPosBut")->setEnabled(false);
-    Find("DeletePosBut")->setEnabled(selection->CurrentRow() >= 0);
-  }
 }
 
 }  // namespace rxf::ui

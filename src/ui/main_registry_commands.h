@@ -1,9 +1,10 @@
 // The main window's commands on the registry and selection windows. "Реестр" brings the one
 // registry window to the front, or opens it; the registry tool bar and its record navigator act
 // on it. "Выборка" under "Новый" opens a new selection window, made from the orders marked in the
-// registry when the user agrees; the open dialog opens selection files (order files go to the
-// order window's hook); save, save as, save all, print and the order tool bar act on an active
-// selection window. Made once the main window exists, as its child.
+// registry when the user agrees; the open dialog opens selection files and hands order files to
+// the order commands, as the "Новый" button hands them new orders; save, save as, save all, print
+// and the order tool bar act on an active selection window. Made once the main window exists, as
+// its child.
 #pragma once
 
 #include <QObject>

@@ -69,10 +69,10 @@ TMainToolBars BuildMainToolBars(QMainWindow& window) {
   bars.PrintBut = Button(bars.MainToolBar, "Печать", "PrintBut");
 
   bars.OrderToolBar = Bar(window, "OrderToolBar", "Заказ");
-  Button(bars.OrderToolBar, "Реквизиты", "OrderPropBut");
-  Button(bars.OrderToolBar, "Добавить", "NewPosBut");
-  Button(bars.OrderToolBar, "Изменить", "EditPosBut");
-  Button(bars.OrderToolBar, "Удалить", "DeletePosBut");
+  bars.OrderPropBut = Button(bars.OrderToolBar, "Реквизиты", "OrderPropBut");
+  bars.NewPosBut = Button(bars.OrderToolBar, "Добавить", "NewPosBut");
+  bars.EditPosBut = Button(bars.OrderToolBar, "Изменить", "EditPosBut");
+  bars.DeletePosBut = Button(bars.OrderToolBar, "Удалить", "DeletePosBut");
 
   bars.OrderLstToolBar = Bar(window, "OrderLstToolBar", "Реестр");
   AddRegistryButtons(bars.OrderLstToolBar);

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -129,9 +128,7 @@ void TOrderListForm::BuildPages() {
 }
 
 void TOrderListForm::BuildMenus() {
-  auto* bar = new QMenuBar(this);
-  layout()->setMenuBar(bar);
-  QMenu* registry = bar->addMenu(QStringLiteral("&Реестр заказов"));
+  auto* registry = new QMenu(QStringLiteral("&Реестр заказов"), this);
   const auto item = [this, registry](const char* caption, auto slot) {
     QAction* action = registry->addAction(QString::fromUtf8(caption));
     connect(action, &QAction::triggered, this, slot);
@@ -146,10 +143,8 @@ void TOrderListForm::BuildMenus() {
   registry->addSeparator();
   QAction* find = item("Найти...", [this] { FindOrder(); });
   find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-  find->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(find);
 
-  QMenu* sort = bar->addMenu(QStringLiteral("Сортировать"));
+  auto* sort = new QMenu(QStringLiteral("Сортировать"), this);
   auto* group = new QActionGroup(this);
   const std::pair<TRegistryIndex, const char*> sorts[] = {
       {TRegistryIndex::Primary, "По номеру заказа"},
@@ -164,6 +159,7 @@ void TOrderListForm::BuildMenus() {
     sortItems_.emplace_back(index, action);
   }
   sortItems_.front().second->setChecked(true);
+  menus_ = {registry, sort};
 }
 
 void TOrderListForm::ConnectGrid() {

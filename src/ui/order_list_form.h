@@ -18,6 +18,7 @@
 
 class QAction;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
 class QTableView;
@@ -36,6 +37,7 @@ class TOrderListForm : public QWidget, public TMainChild {
   ~TOrderListForm() override;
 
   TChildCommands Commands() const override;
+  QList<QMenu*> Menus() const override { return menus_; }
   QSize sizeHint() const override;
 
   // Reads the table again, keeps the current row when it is still there, and updates the window
@@ -117,6 +119,7 @@ class TOrderListForm : public QWidget, public TMainChild {
   QAction* archiveItem_ = nullptr;
   QAction* refreshItem_ = nullptr;
   std::vector<std::pair<TRegistryIndex, QAction*>> sortItems_;
+  QList<QMenu*> menus_;
 };
 
 }  // namespace rxf::ui

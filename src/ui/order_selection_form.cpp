@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -129,20 +128,14 @@ void TOrderSelectionForm::BuildList() {
 }
 
 void TOrderSelectionForm::BuildMenus() {
-  auto* bar = new QMenuBar(this);
-  layout()->setMenuBar(bar);
   const auto item = [this](QMenu* menu, const char* caption, auto slot,
                            const QKeySequence& keys = {}) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     connect(action, &QAction::triggered, this, slot);
-    if (!keys.isEmpty()) {
-      action->setShortcut(keys);
-      action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-      addAction(action);
-    }
+    action->setShortcut(keys);
     return action;
   };
-  QMenu* selection = bar->addMenu(QStringLiteral("&Выборка"));
+  auto* selection = new QMenu(QStringLiteral("&Выборка"), this);
   item(selection, "&Реквизиты...", [this] { ShowProperties(); });
   item(
       selection, "Добавить заказ...", [this] { AddOrders(); }, QKeySequence(Qt::Key_Insert));
@@ -156,7 +149,7 @@ void TOrderSelectionForm::BuildMenus() {
   item(sort, "По изделиям", [this] { SortBy(TSelectionSort::ByName); });
   item(sort, "По файлам", [this] { SortBy(TSelectionSort::ByFile); });
 
-  QMenu* service = bar->addMenu(QStringLiteral("Сервис"));
+  auto* service = new QMenu(QStringLiteral("Сервис"), this);
   QMenu* exports = service->addMenu(QStringLiteral("Экспорт в специальном формате"));
   tbmItem_ = item(exports, "Формат \"ТБМ Навигатор\"", [this] { Export(TExportFormat::TBM); });
   vorneItem_ = item(exports, "Формат \"ВорнеБела\"", [this] { Export(TExportFormat::Vorne); });
@@ -164,6 +157,7 @@ void TOrderSelectionForm::BuildMenus() {
   // The two text formats stay built in but out of sight, as in every document window.
   tbmItem_->setVisible(false);
   vorneItem_->setVisible(false);
+  menus_ = {selection, service};
 }
 
 QSize TOrderSelectionForm::sizeHint() const {
@@ -177,6 +171,8 @@ TChildCommands TOrderSelectionForm::Commands() const {
   commands.SaveAll = !saved_;
   commands.Print = selection_->HasIncluded() && static_cast<bool>(context_.Hooks.PrintSelection);
   commands.Band = TChildBand::Order;
+  commands.NewPos = true;
+  commands.DeletePos = CurrentRow() >= 0;
   return commands;
 }
 
@@ -496,7 +492,7 @@ bool TOrderSelectionForm::AskToExport(TExportFormat format) {
 void TOrderSelectionForm::Export(TExportFormat format) {
   if (!selection_->HasIncluded() || !context_.Hooks.ExportSelection || !AskToExport(format))
     return;
-  context_.Hooks.ExportSelection(format, *selection_, this);
+  context_.Hooks.ExportSelection(format, *selection_, formats_, this);
 }
 
 void TOrderSelectionForm::PrintSelection() {

@@ -22,6 +22,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QTableView;
 
 namespace rxf::ui {
@@ -37,6 +38,7 @@ class TOrderSelectionForm : public QWidget, public TMainChild {
   ~TOrderSelectionForm() override;
 
   TChildCommands Commands() const override;
+  QList<QMenu*> Menus() const override { return menus_; }
   QSize sizeHint() const override;
 
   TrxfOrderSelection& Selection() const { return *selection_; }
@@ -128,6 +130,7 @@ class TOrderSelectionForm : public QWidget, public TMainChild {
   QAction* tbmItem_ = nullptr;
   QAction* vorneItem_ = nullptr;
   QAction* xmlItem_ = nullptr;
+  QList<QMenu*> menus_;
 };
 
 }  // namespace rxf::ui

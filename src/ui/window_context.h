@@ -30,8 +30,9 @@ struct TDocumentHooks {
   // The report list dialog for the selection, money shown in formats.
   std::function<void(TrxfOrderSelection& selection, const FormatSettings& formats, QWidget* parent)>
       PrintSelection;
-  // The export dialog of the format for the selection.
-  std::function<void(TExportFormat format, TrxfOrderSelection& selection, QWidget* parent)>
+  // The export dialog of the format for the selection, money shown in formats.
+  std::function<void(TExportFormat format, TrxfOrderSelection& selection,
+                     const FormatSettings& formats, QWidget* parent)>
       ExportSelection;
 };
 

@@ -361,9 +361,9 @@ class OrderSelectionFormTest : public QObject {
     WindowFixture f;
     f.setup.AlertIfNotFull = alert;
     std::vector<TExportFormat> exported;
-    f.context.Hooks.ExportSelection = [&](TExportFormat format, TrxfOrderSelection&, QWidget*) {
-      exported.push_back(format);
-    };
+    f.context.Hooks.ExportSelection = [&](TExportFormat format, TrxfOrderSelection&,
+                                          const FormatSettings&,
+                                          QWidget*) { exported.push_back(format); };
     const fs::path a = WriteOrderFile(f.Orders() / "a.rfo370", {"A", "", "", 45000, {7, 8}});
     TOrderSelectionForm form(f.context);
     form.Export(TExportFormat::XML);  // nothing included yet: nothing asked

@@ -9,8 +9,12 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "catalogue/catalogue_opener.h"
+#include "catalogue/data_module.h"
 #include "ui/main_form.h"
+#include "ui/main_order_commands.h"
 #include "ui/main_registry_commands.h"
+#include "ui/order_form.h"
 #include "ui/order_list_form.h"
 #include "ui/order_registry_model.h"
 #include "ui/order_selection_form.h"
@@ -197,15 +201,18 @@ class RegistryCommandsTest : public QObject {
     QCOMPARE(f.Windows<TOrderSelectionForm>().size(), 1);
     QCOMPARE(f.commands->ActiveSelection()->Selection().Count(), 1u);
 
-    std::vector<fs::path> opened;
-    f.context.Hooks.OpenOrder = [&](const fs::path& file) { opened.push_back(file); };
+    // Order files go to order windows.
+    const auto catalogue = OpenCatalogue(RXF_DEMO_CATALOGUE);
+    f.form.SetOrderServices(std::make_unique<TOrderServices>(TOrderServices{
+        f.config, f.setup, f.store, f.ui, *catalogue, f.registry, f.formats, {}, {}, {}, {}, {}}));
     FileAnswer openOrder{{"a.rfo370"}};
     f.log.handlers["Открыть..."] = openOrder();
     f.form.ToolBars().OpenMenu->actions().at(0)->trigger();
     QCOMPARE(openOrder.selectedFilter, QString("Заказ 370 (*.rfo370)"));
     QCOMPARE(openOrder.folder, QString::fromStdString(f.Orders().string()));
-    QCOMPARE(opened.size(), 1u);
+    QCOMPARE(f.Windows<TOrderForm>().size(), 1);
     QCOMPARE(f.Windows<TOrderSelectionForm>().size(), 1);
+    f.form.MdiArea()->closeAllSubWindows();
   }
 
   void saveCommandsActOnTheActiveSelection() {
