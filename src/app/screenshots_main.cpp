@@ -10,6 +10,8 @@
 
 #include "app/fittings_screenshots.h"
 #include "app/report_screenshots.h"
+#include "app/screenshots_documents.h"
+#include "app/screenshots_orders.h"
 #include "catalogue/catalogue_editor.h"
 #include "catalogue/catalogue_import.h"
 #include "foundation/cp1251.h"
@@ -170,6 +172,9 @@ int main(int argc, char** argv) {
   ok &= rxf::app::SaveFittingsScreenshots(
       RXF_DEMO_DIR, setup,
       [&](QWidget& widget, const char* name) { return Save(widget, folder, name); });
+  ok &= rxf::app::SaveOrderScreens(
+      setup, [&folder](QWidget& widget, const char* name) { return Save(widget, folder, name); });
+  ok &= SaveDocumentWindows(folder, setup, ui);
   std::filesystem::remove(store.File());
   return ok ? 0 : 1;
 }

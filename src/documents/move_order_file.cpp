@@ -103,8 +103,15 @@ int CopyThenRemove(const fs::path& from, const fs::path& to) {
   return error;
 }
 
-// 0 or errno; EEXIST when the target is taken.
-int MoveNoReplace(const fs::path& from, const fs::path& to) {
+void SyncFolder(const fs::path& folder) {
+  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.Get() >= 0)
+    ::fsync(fd.Get());
+}
+
+}  // namespace
+
+int MoveFileNoReplace(const fs::path& from, const fs::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
     return 0;
   if (errno == EXDEV)
@@ -122,14 +129,6 @@ int MoveNoReplace(const fs::path& from, const fs::path& to) {
   return 0;
 }
 
-void SyncFolder(const fs::path& folder) {
-  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.Get() >= 0)
-    ::fsync(fd.Get());
-}
-
-}  // namespace
-
 std::optional<fs::path> MoveOrderFile(const fs::path& file, const fs::path& folder) {
   if (folder.empty())
     return std::nullopt;
@@ -138,7 +137,7 @@ std::optional<fs::path> MoveOrderFile(const fs::path& file, const fs::path& fold
   const std::string base = BaseName(file);
   for (int suffix = 0;; ++suffix) {
     const fs::path target = Candidate(folder, base, suffix);
-    const int error = MoveNoReplace(file, target);
+    const int error = MoveFileNoReplace(file, target);
     if (error == 0) {
       SyncFolder(folder);
       return target;

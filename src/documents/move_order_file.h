@@ -13,6 +13,10 @@ namespace rxf {
 // folder with its parents when missing. Returns where the file went; nullopt, doing nothing, for
 // an empty folder. Failure: Error "Ошибка <errno> переноса файла\r\n<file>\r\nв <target>!", with
 // the file where it was and no part of it at the target.
+// Moves file to target unless target exists, across file systems too: 0, or the errno of the
+// failure (EEXIST when target is taken), with the file whole where it was.
+int MoveFileNoReplace(const std::filesystem::path& file, const std::filesystem::path& target);
+
 std::optional<std::filesystem::path> MoveOrderFile(const std::filesystem::path& file,
                                                    const std::filesystem::path& folder);
 

@@ -256,4 +256,22 @@ bool TOrderRegistry::ClearRegistry() {
   return true;
 }
 
+bool TOrderRegistry::WriteUserFields(std::string_view orderNo, std::string_view orderFile,
+                                     std::string_view note) {
+  try {
+    SqliteTransaction transaction(table_.Db());
+    auto row = table_.Find(orderNo);
+    if (!row)
+      throw Error(NotInRegistry(orderNo));
+    row->OrderFile = orderFile;
+    row->Note = note;
+    table_.Write(row->No, *row);
+    transaction.Commit();
+  } catch (const Error& e) {
+    ui_.ShowError(Format("Ошибка обновления заказа в реестр!\r\n(%s)"_w, std::string(e.what())));
+    return false;
+  }
+  return true;
+}
+
 }  // namespace rxf

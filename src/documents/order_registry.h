@@ -54,6 +54,10 @@ class TOrderRegistry {
   bool ArchiveEntries(const std::vector<std::string>& orderNos, bool ask);
   // Removes every row after asking; no order file moves.
   bool ClearRegistry();
+  // Writes what the user typed in the registry window, the order file (stored form) and the note,
+  // into the row of the number; the other columns stay. A row that is gone or cannot be written
+  // shows "Ошибка обновления заказа в реестр!..." and gives false.
+  bool WriteUserFields(std::string_view orderNo, std::string_view orderFile, std::string_view note);
 
  private:
   struct Retirement;

@@ -41,7 +41,7 @@ void ParallelInOrder(std::size_t count, int jobs, std::size_t window,
     bool made = false;
   };
   window = std::max<std::size_t>(window, 1);
-  std::vector<Slot> slots(window);  // step i waits in slots[i % window]
+  std::vector<Slot> pending(window);  // step i waits in pending[i % window]
   std::mutex mutex;
   std::condition_variable changed;
   std::size_t next = 0;   // the next step to make
@@ -67,7 +67,7 @@ void ParallelInOrder(std::size_t count, int jobs, std::size_t window,
       }
       made.made = true;
       lock.lock();
-      slots[step % window] = std::move(made);
+      pending[step % window] = std::move(made);
       changed.notify_all();
     }
   };
@@ -86,9 +86,9 @@ void ParallelInOrder(std::size_t count, int jobs, std::size_t window,
       Slot slot;
       {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return slots[step % window].made; });
-        slot = std::move(slots[step % window]);
-        slots[step % window] = Slot{};
+        changed.wait(lock, [&] { return pending[step % window].made; });
+        slot = std::move(pending[step % window]);
+        pending[step % window] = Slot{};
         ++taken;
         changed.notify_all();
       }

@@ -8,10 +8,16 @@
 #include "foundation/disk_path.h"
 #include "foundation/error.h"
 #include "ui/deferred.h"
+#include "ui/export_dlg.h"
 #include "ui/firm_info_dlg.h"
 #include "ui/main_form.h"
+#include "ui/main_order_commands.h"
+#include "ui/main_registry_commands.h"
+#include "ui/order_file_dialogs.h"
 #include "ui/qt_text.h"
+#include "ui/selection_prop_dlg.h"
 #include "ui/splash_form.h"
+#include "ui/window_context.h"
 
 namespace rxf::ui {
 
@@ -51,13 +57,21 @@ void TDesktopParts::SetTitle(std::string_view title) {
 
 void TDesktopParts::CreateMainWindow() {
   mainForm_ = std::make_unique<TMainForm>(run_.Config, *run_.Setup, run_.Formats);
+  windows_ = std::make_unique<TWindowContext>(
+      TWindowContext{run_.Config, *run_.Setup, run_.Ui, run_.Formats, nullptr, nullptr, {}});
+  registryCommands_ = new TMainRegistryCommands(*mainForm_, *windows_);
 }
 
 // The catalogue is read whole by OpenCatalogTables; the report list is not part of the desktop
 // yet. The registry database is created when missing.
 void TDesktopParts::OpenDatabase(const TDatabaseAlias& alias) {
-  if (alias.Name == "VIRI_Registry")
-    registry_ = std::make_unique<TOrderRegistry>(run_.Config, run_.Ui, run_.Formats);
+  if (alias.Name != "VIRI_Registry")
+    return;
+  registry_ = std::make_unique<TOrderRegistry>(run_.Config, run_.Ui, run_.Formats);
+  if (windows_) {
+    windows_->Registry = registry_.get();
+    registryCommands_->UpdateEnabling();
+  }
 }
 
 // A catalogue is taken whole or not at all: a table that cannot be read is reported and the
@@ -71,12 +85,58 @@ void TDesktopParts::OpenCatalogTables() {
     catalogue_.reset();
     run_.Ui.ShowError(e.what());
   }
-  if (mainForm_)
-    mainForm_->SetCatalogue(editor_.get());
+  if (!mainForm_)
+    return;
+  mainForm_->SetCatalogue(editor_.get());
+  // Order windows need the catalogue and the registry.
+  if (catalogue_ && registry_)
+    mainForm_->SetOrderServices(
+        std::make_unique<TOrderServices>(TOrderServices{run_.Config,
+                                                        *run_.Setup,
+                                                        run_.Store,
+                                                        run_.Ui,
+                                                        *catalogue_,
+                                                        *registry_,
+                                                        run_.Formats,
+                                                        OrderSaveDialog(mainForm_.get()),
+                                                        OrderOpenDialog(mainForm_.get()),
+                                                        {},
+                                                        {},
+                                                        {}}));
+  if (!windows_)
+    return;
+  windows_->Catalogue = catalogue_.get();
+  if (catalogue_)
+    ConnectDocumentWindows();
+}
+
+// The registry window opens orders in order windows; the selection window edits its particulars
+// and exports through the dialogs the order windows use. Printing waits for the report list.
+void TDesktopParts::ConnectDocumentWindows() {
+  TDocumentHooks& hooks = windows_->Hooks;
+  hooks.OpenOrder = [form = mainForm_.get()](const std::filesystem::path& file) {
+    if (TOrderCommands* orders = form->OrderCommands())
+      orders->OpenOrders({file});
+  };
+  hooks.EditSelection = [this](TrxfOrderSelection& selection, QWidget* owner) {
+    TSelectionPropDlg dialog(*catalogue_, *run_.Setup, run_.Ui, run_.Formats, owner);
+    bool pricesChanged = false;
+    return dialog.Execute(selection, pricesChanged);
+  };
+  hooks.ExportSelection = [this](TExportFormat format, TrxfOrderSelection& selection,
+                                 const FormatSettings& formats, QWidget* owner) {
+    const TExportContext context{run_.Config, *run_.Setup, run_.Store,
+                                 *catalogue_, formats,     run_.Ui};
+    ExecuteExportDialog(format, context, nullptr, &selection, owner);
+  };
 }
 
 void TDesktopParts::QueueFirstAction(TFirstAction action) {
-  if (mainForm_)
+  if (!mainForm_)
+    return;
+  if (action == TFirstAction::OpenOrderRegistry)
+    Defer(mainForm_.get(), [commands = registryCommands_] { commands->ShowOrderList(); });
+  else
     Defer(mainForm_.get(), [form = mainForm_.get(), action] { form->RunFirstAction(action); });
 }
 
@@ -90,6 +150,8 @@ void TDesktopParts::RunMainLoop() {
 
 void TDesktopParts::DestroyParts() {
   mainForm_.reset();
+  registryCommands_ = nullptr;
+  windows_.reset();
   registry_.reset();
   editor_.reset();
   catalogue_.reset();

@@ -16,7 +16,9 @@ class TOrderRegistry;
 namespace rxf::ui {
 
 class TMainForm;
+class TMainRegistryCommands;
 class TSplashForm;
+struct TWindowContext;
 
 class TDesktopParts : public TApplicationParts {
  public:
@@ -45,14 +47,21 @@ class TDesktopParts : public TApplicationParts {
   TMainForm* MainForm() const { return mainForm_.get(); }
   TSplashForm* Splash() const { return splash_.get(); }
   const TDM* Catalogue() const { return catalogue_.get(); }
+  // What the registry and selection windows work with; its hooks reach the windows built elsewhere.
+  TWindowContext* Windows() const { return windows_.get(); }
+  TMainRegistryCommands* RegistryCommands() const { return registryCommands_; }
 
  private:
+  void ConnectDocumentWindows();
+
   TRunContext& run_;
   std::unique_ptr<TSplashForm> splash_;
   std::unique_ptr<TDM> catalogue_;
   std::unique_ptr<TCatalogueEditor> editor_;
   std::unique_ptr<TOrderRegistry> registry_;
+  std::unique_ptr<TWindowContext> windows_;
   std::unique_ptr<TMainForm> mainForm_;
+  TMainRegistryCommands* registryCommands_ = nullptr;  // the main window's child
   TWindowState mainState_ = TWindowState::Normal;
 };
 

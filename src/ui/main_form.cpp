@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -21,6 +22,7 @@
 #include "ui/currency_dlg.h"
 #include "ui/firm_info_dlg.h"
 #include "ui/ftp_setup_dlg.h"
+#include "ui/main_order_commands.h"
 #include "ui/modal.h"
 #include "ui/options_dlg.h"
 #include "ui/presentation_form.h"
@@ -62,7 +64,10 @@ TMainForm::TMainForm(const TConfiguration& config, TrxfSetup& setup, const Forma
   UpdateMenuItems();
 }
 
-TMainForm::~TMainForm() = default;
+// The children go first: order windows use the services of the order commands.
+TMainForm::~TMainForm() {
+  qDeleteAll(mdiArea_->subWindowList());
+}
 
 // Made late: asking the system for its printers takes time that a run without printing saves.
 QPrinter& TMainForm::Printer() {
@@ -76,6 +81,10 @@ void TMainForm::SetCatalogue(TCatalogueEditor* catalogue) {
   catalogue_ = catalogue;
   for (QAction* reference : {actions_.CurrencyItem, actions_.CatalogItem, actions_.PriceGrpItem})
     reference->setEnabled(catalogue_ != nullptr);
+}
+
+void TMainForm::SetOrderServices(std::unique_ptr<TOrderServices> services) {
+  orderCommands_ = std::make_unique<TOrderCommands>(*this, std::move(services));
 }
 
 QMdiSubWindow* TMainForm::AddChild(QWidget* child) {
@@ -134,9 +143,12 @@ void TMainForm::ConnectActions() {
 
 void TMainForm::UpdateMenuItems() {
   std::optional<TChildCommands> active;
+  const TMainChild* activeChild = nullptr;
   if (QMdiSubWindow* window = mdiArea_->activeSubWindow())
-    if (const auto* child = dynamic_cast<const TMainChild*>(window->widget()))
-      active = child->Commands();
+    activeChild = dynamic_cast<const TMainChild*>(window->widget());
+  if (activeChild)
+    active = activeChild->Commands();
+  MergeChildMenus(activeChild);
   rules_ = MainMenuRules(static_cast<int>(mdiArea_->subWindowList().size()), active,
                          config_.DeveloperMode);
   actions_.CloseItem->setEnabled(rules_.Close);
@@ -148,8 +160,29 @@ void TMainForm::UpdateMenuItems() {
   toolBars_.PrintBut->setEnabled(rules_.Print);
   toolBars_.OrderToolBar->setVisible(rules_.OrderBand);
   toolBars_.OrderLstToolBar->setVisible(rules_.RegistryBand);
+  toolBars_.NewPosBut->setEnabled(rules_.NewPos);
+  toolBars_.EditPosBut->setEnabled(rules_.EditPos);
+  toolBars_.DeletePosBut->setEnabled(rules_.DeletePos);
   for (QAction* developer : {actions_.ReportDesignItem, actions_.CatalogItem, actions_.FTPItem})
     developer->setVisible(rules_.DeveloperItems);
+}
+
+// The active child's menus stand before "&Окно"; those of the previous child leave the bar.
+void TMainForm::MergeChildMenus(const TMainChild* child) {
+  const QList<QMenu*> menus = child ? child->Menus() : QList<QMenu*>();
+  QList<QMenu*> shown;
+  for (const QPointer<QMenu>& menu : mergedMenus_)
+    if (menu)
+      shown.append(menu.data());
+  if (shown == menus)
+    return;
+  for (QMenu* menu : shown)
+    menuBar()->removeAction(menu->menuAction());
+  mergedMenus_.clear();
+  for (QMenu* menu : menus) {
+    menuBar()->insertMenu(actions_.WindowMenu->menuAction(), menu);
+    mergedMenus_.append(menu);
+  }
 }
 
 // The four fixed items, then one checkable item per open child, the active one checked.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 
@@ -28,6 +29,9 @@ class TCatalogueEditor;
 
 namespace rxf::ui {
 
+class TOrderCommands;
+struct TOrderServices;
+
 inline constexpr const char* kDesignedCaption = "Ramulex ZUZADEVOR";
 
 class TMainForm : public QMainWindow {
@@ -48,6 +52,9 @@ class TMainForm : public QMainWindow {
   // The currency-rate dialog under the currency item's caption; confirmed with OK while rates
   // are loaded automatically, it records today as the day of the last load.
   void ShowCurrencyRates();
+  // The order windows and their commands; without them the order items stay disabled.
+  void SetOrderServices(std::unique_ptr<TOrderServices> services);
+  TOrderCommands* OrderCommands() const { return orderCommands_.get(); }
   QMdiSubWindow* AddChild(QWidget* child);
   void SetStatusText(int panel, const QString& text);
   QString StatusText(int panel) const;
@@ -64,6 +71,7 @@ class TMainForm : public QMainWindow {
 
  private:
   void ConnectActions();
+  void MergeChildMenus(const TMainChild* child);
   void FillWindowMenu();
   void ArrangeIcons();
   void MinimizeAll();
@@ -85,6 +93,8 @@ class TMainForm : public QMainWindow {
   TMainToolBars toolBars_;
   TMainMenuRules rules_;
   std::array<QLabel*, 4> statusPanels_;
+  QList<QPointer<QMenu>> mergedMenus_;
+  std::unique_ptr<TOrderCommands> orderCommands_;
 };
 
 }  // namespace rxf::ui

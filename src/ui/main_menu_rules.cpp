@@ -13,6 +13,9 @@ TMainMenuRules MainMenuRules(int childCount, const std::optional<TChildCommands>
     rules.Print = activeChild->Print;
     rules.OrderBand = activeChild->Band == TChildBand::Order;
     rules.RegistryBand = activeChild->Band == TChildBand::Registry;
+    rules.NewPos = activeChild->NewPos;
+    rules.EditPos = activeChild->EditPos;
+    rules.DeletePos = activeChild->DeletePos;
   }
   rules.DeveloperItems = developerMode;
   return rules;

@@ -15,6 +15,9 @@ struct TMainMenuRules {
   bool SaveAll = false;  // "&Сохранить все"
   bool Print = false;    // the print button
   bool OrderBand = false;
+  bool NewPos = false;     // the order band's "Добавить"
+  bool EditPos = false;    // "Изменить"
+  bool DeletePos = false;  // "Удалить"
   bool RegistryBand = false;
   bool DeveloperItems =
       false;  // "Дизайнер отчетов...", "Справочник комплектующих...", "Настройка FTP..."

@@ -45,11 +45,13 @@ void AddRegistryButtons(QToolBar* bar) {
   Button(bar, "В архив", "MoveToArchiveBut");
   bar->addSeparator();
   // The record navigator OrderListNavy: first, previous, next, last, edit, post, cancel, refresh.
-  const char* const kNavigator[][2] = {{"|◀", "Первая"},    {"◀", "Предыдущая"}, {"▶", "Следующая"},
-                                       {"▶|", "Последняя"}, {"✎", "Изменить"},   {"✔", "Сохранить"},
-                                       {"✖", "Отменить"},   {"↻", "Обновить"}};
-  for (const auto& [symbol, hint] : kNavigator) {
-    QAction* action = bar->addAction(QString::fromUtf8(symbol));
+  const char* const kNavigator[][3] = {
+      {"|◀", "Первая", "NavyFirst"},   {"◀", "Предыдущая", "NavyPrior"},
+      {"▶", "Следующая", "NavyNext"},  {"▶|", "Последняя", "NavyLast"},
+      {"✎", "Изменить", "NavyEdit"},   {"✔", "Сохранить", "NavyPost"},
+      {"✖", "Отменить", "NavyCancel"}, {"↻", "Обновить", "NavyRefresh"}};
+  for (const auto& [symbol, hint, name] : kNavigator) {
+    QAction* action = Button(bar, symbol, name);
     action->setToolTip(QString::fromUtf8(hint));
     action->setStatusTip(QString::fromUtf8(hint));
   }
@@ -67,10 +69,10 @@ TMainToolBars BuildMainToolBars(QMainWindow& window) {
   bars.PrintBut = Button(bars.MainToolBar, "Печать", "PrintBut");
 
   bars.OrderToolBar = Bar(window, "OrderToolBar", "Заказ");
-  Button(bars.OrderToolBar, "Реквизиты", "OrderPropBut");
-  Button(bars.OrderToolBar, "Добавить", "NewPosBut");
-  Button(bars.OrderToolBar, "Изменить", "EditPosBut");
-  Button(bars.OrderToolBar, "Удалить", "DeletePosBut");
+  bars.OrderPropBut = Button(bars.OrderToolBar, "Реквизиты", "OrderPropBut");
+  bars.NewPosBut = Button(bars.OrderToolBar, "Добавить", "NewPosBut");
+  bars.EditPosBut = Button(bars.OrderToolBar, "Изменить", "EditPosBut");
+  bars.DeletePosBut = Button(bars.OrderToolBar, "Удалить", "DeletePosBut");
 
   bars.OrderLstToolBar = Bar(window, "OrderLstToolBar", "Реестр");
   AddRegistryButtons(bars.OrderLstToolBar);

@@ -20,6 +20,10 @@ struct TMainToolBars {
   QMenu* NewMenu;   // "Заказ", "Выборка" under "Новый"
   QMenu* OpenMenu;  // "Заказ", "Выборка" under "Открыть"
   QToolBar* OrderToolBar;
+  QAction* OrderPropBut;
+  QAction* NewPosBut;
+  QAction* EditPosBut;
+  QAction* DeletePosBut;
   QToolBar* OrderLstToolBar;
 };
 

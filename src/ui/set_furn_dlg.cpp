@@ -180,7 +180,8 @@ QWidget* TSetFurnDlg::MakeChoicePage() {
   left->addStretch();
   inspector_ = new TPropertyInspector(page);
   inspector_->setMinimumWidth(380);
-  sketch_ = new TSketchBox(context_.Formats, page);
+  sketch_ = new TSketchBox(context_.Formats, TSizeOptions(), TSketchFailure::KeepPartial, page);
+  sketch_->setMinimumSize(200, 300);
   auto* layout = new QHBoxLayout(page);
   layout->addLayout(left);
   layout->addWidget(inspector_, 1);

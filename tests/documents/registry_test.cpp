@@ -416,6 +416,31 @@ TEST_F(Registry, ClearingRemovesEveryRowAfterAskingAndKeepsTheFiles) {
             std::vector<std::string>(2, "Очистить реестр заказов не удаляя файлы заказов?"));
 }
 
+// The file and note typed in the registry window reach the row; the order's columns stay, and
+// registering the order again keeps the note.
+TEST_F(Registry, UserFieldsAreWrittenIntoTheRowAndKeptByRegistering) {
+  auto registry = Open();
+  const fs::path file = SaveOrder("A", "a.rfo370");
+  auto order = OrderOf("A", {2}, "A-100", "10");
+  order->Customer = W("Иванов");
+  ASSERT_TRUE(registry.RegisterOrder(*order, file, "", true));
+  EXPECT_TRUE(registry.WriteUserFields("a", "%B.RFO370", W("звонить после 18")));
+  auto row = registry.Find("A");
+  ASSERT_TRUE(row.has_value());
+  EXPECT_EQ(row->OrderFile, "%B.RFO370");
+  EXPECT_EQ(row->Note, W("звонить после 18"));
+  EXPECT_EQ(row->Customer, W("Иванов"));
+  EXPECT_EQ(row->Cost, M("20"));
+  ASSERT_TRUE(registry.RegisterOrder(*order, file, "", true));
+  EXPECT_EQ(registry.Find("A")->Note, W("звонить после 18"));
+  EXPECT_TRUE(Messages(ui_).empty());
+  EXPECT_FALSE(registry.WriteUserFields("gone", "%X.RFO370", ""));
+  EXPECT_EQ(
+      Messages(ui_, Kind::Error),
+      std::vector<std::string>{
+          "Ошибка обновления заказа в реестр!\r\n(Заказ № gone не найден в реестре заказов!)"});
+}
+
 TEST_F(Registry, NamedOrdersListTheRows) {
   auto registry = Open();
   struct Row {

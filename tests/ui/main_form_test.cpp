@@ -39,7 +39,7 @@ class FakeChild : public QWidget, public TMainChild {
   TChildCommands commands_;
 };
 
-const TChildCommands kOrderWindow{true, true, true, true, TChildBand::Order};
+const TChildCommands kOrderWindow{true, true, true, true, TChildBand::Order, true, false, true};
 const TChildCommands kRegistryWindow{false, false, false, true, TChildBand::Registry};
 
 }  // namespace
@@ -56,7 +56,8 @@ class MainFormTest : public QObject {
     QTest::newRow("no child") << 0 << 0 << false << "";
     QTest::newRow("no child, developer") << 0 << 0 << true << "developer";
     QTest::newRow("children, none active") << 2 << 0 << false << "close";
-    QTest::newRow("order active") << 1 << 1 << false << "close save saveas saveall print orderband";
+    QTest::newRow("order active") << 1 << 1 << false
+                                  << "close save saveas saveall print orderband newpos deletepos";
     QTest::newRow("registry active, developer")
         << 1 << 2 << true << "close print registryband developer";
   }
@@ -79,6 +80,9 @@ class MainFormTest : public QObject {
                                                   {r.SaveAll, "saveall"},
                                                   {r.Print, "print"},
                                                   {r.OrderBand, "orderband"},
+                                                  {r.NewPos, "newpos"},
+                                                  {r.EditPos, "editpos"},
+                                                  {r.DeletePos, "deletepos"},
                                                   {r.RegistryBand, "registryband"},
                                                   {r.DeveloperItems, "developer"}};
     for (const auto& [on, name] : items)
