@@ -56,8 +56,10 @@ check "the demo is registered once" 0 "Registered the configuration Demo in $dem
   "$repo/scripts/register-demo" "$ramulex"
 check "and not again" 0 "" "$repo/scripts/register-demo" "$ramulex"
 check "its catalogue folder holds a copy of the bundled catalogue" 0 "" \
-  bash -c '[ ! -d "$0/data/demo/catalogue" ] || diff -r -x RXFurniture.ini "$0/data/demo/catalogue" "$1/catalogue"' \
+  bash -c '[ ! -d "$0/data/demo/catalogue" ] || diff -r -x RXFurniture.ini -x Catalog.sqlite "$0/data/demo/catalogue" "$1/catalogue"' \
   "$repo" "$demo"
+check "and the catalogue file imported from it, which the program reads" 0 "Замечаний нет" \
+  "$ramulex" catalogue check "$demo/catalogue/Catalog.sqlite"
 check "its settings file is found" 0 "IniFileName   $demo/catalogue/RXFurniture.ini (found)" \
   bash -c '"$0" config show Demo | grep IniFileName' "$ramulex"
 check "its settings file is Windows-1251" 0 "Name=ООО \"Демо-Окна\"" \
