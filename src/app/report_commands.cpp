@@ -157,6 +157,21 @@ bool ReadDocument(Doc& document, const std::string& file, CommandUi& ui) {
   }
 }
 
+// Prints the report of that name (UTF-8, letter case ignored) among all of the list; false when the
+// list has none.
+bool PrintNamedReport(TReportPrinting& printing, const std::string& name) {
+  printing.SetShowAll(true);
+  const std::string wanted = Utf8ToCp1251(name);
+  const auto& rows = printing.Rows();
+  const auto row = std::find_if(rows.begin(), rows.end(),
+                                [&](const TReportRow& r) { return AnsiSameText(r.Name, wanted); });
+  if (row == rows.end())
+    return false;
+  printing.SetCurrentRow(static_cast<int>(row - rows.begin()));
+  printing.PrintReport();
+  return true;
+}
+
 int RunPrint(Target target, const PrintOptions& options) {
   const std::string command = CommandName(target);
   if (options.pdf.empty() == options.printer.empty())
@@ -209,21 +224,11 @@ int RunPrint(Target target, const PrintOptions& options) {
     printing.ExecuteGroup(kCatalogueReports);
   else
     printing.Execute(document);
-  if (options.group) {
+  if (options.group)
     printing.PrintReportGroup();
-  } else {
-    printing.SetShowAll(true);
-    const std::string wanted = Utf8ToCp1251(options.report);
-    const auto& rows = printing.Rows();
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const TReportRow& r) {
-      return AnsiSameText(r.Name, wanted);
-    });
-    if (row == rows.end())
-      return BadInput(command,
-                      "no report \"" + options.report + "\" (ramulex report list shows them)");
-    printing.SetCurrentRow(static_cast<int>(row - rows.begin()));
-    printing.PrintReport();
-  }
+  else if (!PrintNamedReport(printing, options.report))
+    return BadInput(command,
+                    "no report \"" + options.report + "\" (ramulex report list shows them)");
   if (output.Printed() == 0) {
     std::cerr << "ramulex " << command << ": nothing was printed\n";
     return kExitRefused;

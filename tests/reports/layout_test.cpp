@@ -6,6 +6,7 @@
 #include "foundation/cp1251.h"
 #include "foundation/error.h"
 #include "layout_fixture.h"
+#include "report_data_fixture.h"
 
 namespace rxf::test {
 namespace {
@@ -200,6 +201,24 @@ TEST(Layout, UnknownDatasetNamesTheTemplate) {
     EXPECT_NE(message.find("report.xml"), std::string::npos) << message;
     EXPECT_NE(message.find("Nowhere"), std::string::npos) << message;
   }
+}
+
+}  // namespace
+}  // namespace rxf::test
+
+namespace rxf::test {
+namespace {
+
+TEST(Layout, CatalogueTablesConditionsAndChoices) {
+  TempDir folder;
+  TReport report;
+  LoadTemplate(report, folder, Report(R"(<data dataset="T_Currency" height="5">
+      <text x="0" y="0" width="40" height="5">[ID] [Name]</text>
+      <text x="40" y="0" width="40" height="5" visible="ID = 2">[IIF(Value > 1, 'foreign', 'home')]</text>
+      </data>)"));
+  report.SetCatalogue(&DemoCatalogue());
+  const auto pages = PageTexts(report.Prepare(FixedMeasurer()));
+  EXPECT_EQ(TextsOf(pages.at(0)), (QStringList{"PH", "1 руб", "2 EUR", "foreign", "PF 1/1"}));
 }
 
 }  // namespace
