@@ -282,6 +282,9 @@ class SetFurnDlgTest : public QObject {
       };
       const QStringList rightShown = shownChoice();
       QVERIFY(rightShown.contains("1=1302"));
+      // Closing the main-kit list rebuilds the tree; the values chosen stay.
+      QVERIFY(Pick(dialog.KitCombo(kMainKit), "1204-SHT-PO-R"));
+      QCOMPARE(shownChoice(), rightShown);
       dialog.SashButton(0)->click();
       ChooseSash(dialog, log, desk.input.Fittings.Flugel1, failure);
       dialog.DornCombo()->setCurrentIndex(dialog.DornCombo()->findData(202));
@@ -422,6 +425,10 @@ class SetFurnDlgTest : public QObject {
       spec.AddArticle();
       QVERIFY(spec.NoRecalc()->isChecked());
       QCOMPARE(spec.Table()->rowCount(), calculated + 1);
+      // Back on the page, the hand-made line is still there: no recalculation was wanted.
+      dialog.Pages()->setCurrentIndex(0);
+      dialog.Pages()->setCurrentIndex(2);
+      QCOMPARE(spec.Table()->rowCount(), calculated + 1);
       Money total;
       for (int row = 0; row < spec.Table()->rowCount(); ++row)
         total += *Money::Parse(FromQ(spec.Table()->item(row, 8)->text().replace(',', '.')));
@@ -436,6 +443,37 @@ class SetFurnDlgTest : public QObject {
     for (const auto& line : desk.position->Flugel1->MatList)
       cost += line->Cost;
     QCOMPARE(desk.position->Price.ToText(), cost.ToText());
+  }
+
+  void changingAndDeletingByHandKeepTheParentKit() {
+    FittingsDesk desk("okno-1-stvorka-700x1400.json");
+    desk.ApplyInput();
+    const QStringList before = Items(*desk.position->Flugel1);
+    DialogLog log;
+    log.handlers["Изменить"] = [](QDialog& shown) {
+      auto& editor = static_cast<TChangeFurnDlg&>(shown);
+      editor.Article()->setText("FT10201");
+      editor.Count()->SetText("7");
+      editor.SideNo()->SetText("2");
+      return int(QDialog::Accepted);
+    };
+    log.handlers["Фурнитура"] = Answer(QDialog::Accepted, [&](TSetFurnDlg& dialog) {
+      dialog.Pages()->setCurrentIndex(2);
+      TSpecPage& spec = *dialog.SpecPage();
+      spec.Table()->setCurrentCell(0, 0);
+      emit spec.Table()->cellDoubleClicked(0, 0);
+      QVERIFY(spec.NoRecalc()->isChecked());
+      spec.Table()->setCurrentCell(1, 0);
+      spec.DeleteArticle();
+      QCOMPARE(spec.Table()->rowCount(), before.size() - 1);
+      QCOMPARE(spec.Table()->item(0, 1)->text(), "NV 12.201.00");
+    });
+    TSetFurnDlg dialog(desk.Context(), nullptr);
+    QVERIFY(dialog.Execute(desk.position.get()));
+    QStringList expected = before;
+    expected[0] = "FT10201 x7 L0 S2 1204-PO-L ";
+    expected.removeAt(1);
+    QCOMPARE(Items(*desk.position->Flugel1), expected);
   }
 
   void cancelAfterTheSpecificationPageLeavesThePositionChanged() {
