@@ -2,10 +2,12 @@
 
 #include <QApplication>
 
+#include "catalogue/catalogue_editor.h"
 #include "catalogue/catalogue_opener.h"
 #include "documents/order_registry.h"
 #include "foundation/disk_path.h"
 #include "foundation/error.h"
+#include "ui/ani_progress.h"
 #include "ui/deferred.h"
 #include "ui/firm_info_dlg.h"
 #include "ui/main_form.h"
@@ -64,28 +66,31 @@ void TDesktopParts::OpenDatabase(const TDatabaseAlias& alias) {
 // desktop runs without a catalogue.
 void TDesktopParts::OpenCatalogTables() {
   try {
-    catalogue_ = OpenCatalogue(DiskPath(run_.Config.CatalogDir));
+    const auto folder = DiskPath(run_.Config.CatalogDir);
+    catalogue_ = OpenCatalogue(folder);
+    editor_ = std::make_unique<TCatalogueEditor>(*catalogue_, folder);
   } catch (const Error& e) {
+    catalogue_.reset();
     run_.Ui.ShowError(e.what());
   }
   if (!mainForm_)
     return;
-  mainForm_->SetCatalogue(catalogue_.get());
+  mainForm_->SetCatalogue(editor_.get());
   // Order windows need the catalogue and the registry.
   if (catalogue_ && registry_)
-    mainForm_->SetOrderServices(
-        std::make_unique<TOrderServices>(TOrderServices{run_.Config,
-                                                        *run_.Setup,
-                                                        run_.Store,
-                                                        run_.Ui,
-                                                        *catalogue_,
-                                                        *registry_,
-                                                        run_.Formats,
-                                                        OrderSaveDialog(mainForm_.get()),
-                                                        OrderOpenDialog(mainForm_.get()),
-                                                        {},
-                                                        {},
-                                                        {}}));
+    mainForm_->SetOrderServices(std::make_unique<TOrderServices>(
+        TOrderServices{run_.Config,
+                       *run_.Setup,
+                       run_.Store,
+                       run_.Ui,
+                       *catalogue_,
+                       *registry_,
+                       run_.Formats,
+                       OrderSaveDialog(run_.Config, mainForm_.get()),
+                       OrderOpenDialog(run_.Config, mainForm_.get()),
+                       {},
+                       {},
+                       [](QWidget* owner) { return std::make_unique<TAniProgress>(owner); }}));
 }
 
 void TDesktopParts::QueueFirstAction(TFirstAction action) {
@@ -104,6 +109,7 @@ void TDesktopParts::RunMainLoop() {
 void TDesktopParts::DestroyParts() {
   mainForm_.reset();
   registry_.reset();
+  editor_.reset();
   catalogue_.reset();
   splash_.reset();
 }

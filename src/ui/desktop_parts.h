@@ -8,6 +8,7 @@
 #include "foundation/startup.h"
 
 namespace rxf {
+class TCatalogueEditor;
 class TDM;
 class TOrderRegistry;
 }  // namespace rxf
@@ -49,6 +50,7 @@ class TDesktopParts : public TApplicationParts {
   TRunContext& run_;
   std::unique_ptr<TSplashForm> splash_;
   std::unique_ptr<TDM> catalogue_;
+  std::unique_ptr<TCatalogueEditor> editor_;
   std::unique_ptr<TOrderRegistry> registry_;
   std::unique_ptr<TMainForm> mainForm_;
   TWindowState mainState_ = TWindowState::Normal;

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "foundation/disk_path.h"
 #include "ui/main_form.h"
 #include "ui/order_form.h"
 
@@ -103,7 +102,7 @@ std::vector<TOrderForm*> TOrderCommands::OpenOrders(
 }
 
 void TOrderCommands::OpenWithDialog() {
-  OpenOrders(services_->ChooseOpenFiles(DiskPath(services_->Config.OrdersDir)));
+  OpenOrders(services_->ChooseOpenFiles());
 }
 
 bool TOrderCommands::Save() {
