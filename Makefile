@@ -5,9 +5,10 @@ ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
 CMAKE_GEN  := -G Ninja
 FUZZ_SECONDS ?= 60
+PREFIX     ?= /usr/local
 
 .PHONY: all deps configure build ramulex ramulex-gui run run-desktop run-headless test test-main \
-        test-asan test-fuzz bench fuzz fuzz-build format clean
+        test-asan test-fuzz bench fuzz fuzz-build format clean install
 
 all: build
 
@@ -33,6 +34,11 @@ run:
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(MAKE) --no-print-directory run-desktop; \
 	else echo "No display (DISPLAY, WAYLAND_DISPLAY): the desktop needs one; running the headless demonstration."; \
 	  $(MAKE) --no-print-directory run-headless; fi
+
+# The programs, the desktop entry with its icon and the demo data under PREFIX (make install
+# PREFIX=~/.local puts the desktop into the user's application menu).
+install: ramulex-gui
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 run-desktop: ramulex-gui
 	scripts/register-demo $(BUILD)/bin/ramulex

@@ -9,6 +9,7 @@
 #include "foundation/format.h"
 #include "foundation/startup.h"
 #include "foundation/user_store.h"
+#include "ui/application_names.h"
 #include "ui/desktop_parts.h"
 #include "ui/launch_options.h"
 #include "ui/qt_ui_services.h"
@@ -17,9 +18,7 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  // Qt's own folders follow the per-user folders of the system: ~/.config/ramulex and so on.
-  QApplication::setApplicationName(QStringLiteral("ramulex"));
-  QApplication::setDesktopFileName(QStringLiteral("ramulex"));
+  rxf::ui::SetApplicationNames();
   rxf::ui::InitUiResources();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ramulex/ramulex.svg")));
   rxf::ui::InstallRussianTranslation(application);

@@ -3,23 +3,32 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QWidget>
 #include <cstdio>
 #include <filesystem>
 
 #include "app/screenshots_documents.h"
 #include "app/screenshots_orders.h"
+#include "catalogue/catalogue_editor.h"
+#include "catalogue/catalogue_import.h"
 #include "foundation/cp1251.h"
 #include "foundation/recording_ui.h"
 #include "foundation/setup.h"
 #include "ui/about_dlg.h"
+#include "ui/ani_form.h"
 #include "ui/btn_dlg2.h"
+#include "ui/catalog_dlg.h"
 #include "ui/config_list_dlg.h"
+#include "ui/currency_dlg.h"
 #include "ui/firm_info_dlg.h"
 #include "ui/ftp_setup_dlg.h"
+#include "ui/lookup2_dlg.h"
 #include "ui/main_form.h"
+#include "ui/modal.h"
 #include "ui/options_dlg.h"
 #include "ui/presentation_form.h"
+#include "ui/price_group_dlg.h"
 #include "ui/russian_translation.h"
 #include "ui/splash_form.h"
 #include "ui/ui_resources.h"
@@ -49,6 +58,60 @@ void FillDemoFirm(rxf::TrxfSetup& setup) {
   setup.ftpHost = "ftp.example.org";
   setup.ftpPort = 21;
   setup.AutoReg = true;
+}
+
+// The reference dialogs over the demo catalogue: imported into a catalogue file of their own,
+// and once more as delivered (CSV files), read-only.
+bool SaveReferenceDialogsIn(const std::filesystem::path& base, const rxf::TrxfSetup& setup,
+                            const QDir& folder) {
+  namespace fs = std::filesystem;
+  fs::create_directories(base / "imported");
+  rxf::ImportCatalogue(RXF_DEMO_CATALOGUE, base / "imported" / rxf::kCatalogueFileName,
+                       [](const rxf::MemoryTable&) {});
+  fs::copy(RXF_DEMO_CATALOGUE, base / "delivered", fs::copy_options::recursive);
+  const auto dm = rxf::OpenCatalogue(base / "imported");
+  rxf::TCatalogueEditor editor(*dm, base / "imported");
+  const auto deliveredDm = rxf::OpenCatalogue(base / "delivered");
+  rxf::TCatalogueEditor delivered(*deliveredDm, base / "delivered");
+  const rxf::FormatSettings formats = rxf::DesktopFormats();
+
+  bool ok = true;
+  rxf::ui::TCurrencyDlg rates(editor, formats, QStringLiteral("Курсы валют на 13.12.2026"),
+                              nullptr);
+  ok &= Save(rates, folder, "currency");
+  rxf::TRecClipBoard clipboard;
+  rxf::ui::TPriceGroupDlg groups(editor, clipboard, setup, formats, nullptr);
+  ok &= Save(groups, folder, "price-groups");
+  const QRect mainArea(0, 0, 1100, 700);
+  rxf::ui::TCatalogDlg articles(editor, formats, mainArea, nullptr);
+  ok &= Save(articles, folder, "catalogue");
+  rxf::ui::TCatalogDlg readOnly(delivered, formats, mainArea, nullptr);
+  ok &= Save(readOnly, folder, "catalogue-read-only");
+  {
+    // The chooser runs modally: the hook takes its picture while it is up.
+    rxf::ui::ModalHookScope hook([&](QDialog& dialog) {
+      ok &= Save(dialog, folder, "article-chooser");
+      return int(QDialog::Rejected);
+    });
+    const auto rows = dm->T_FrnArt().Rows().first(3);
+    rxf::ui::MakeArticleChooser(*dm, nullptr)(
+        {std::string("Список артикулов"_w),
+         std::string("В документации присутствует несколько альтернативных вариантов. "
+                     "Выберите нужный элемент."_w),
+         "CatalogID", "CatalogNameLookup", rows});
+  }
+  rxf::ui::TAniForm progress(nullptr);
+  progress.ProgressBar()->setValue(40);
+  ok &= Save(progress, folder, "progress");
+  return ok;
+}
+
+bool SaveReferenceDialogs(const rxf::TrxfSetup& setup, const QDir& folder) {
+  const auto base = std::filesystem::temp_directory_path() / "ramulex-screenshots-catalogue";
+  std::filesystem::remove_all(base);
+  const bool ok = SaveReferenceDialogsIn(base, setup, folder);
+  std::filesystem::remove_all(base);
+  return ok;
 }
 
 }  // namespace
@@ -101,6 +164,7 @@ int main(int argc, char** argv) {
                        QStringLiteral("Создать выборку на основании выделенных заказов?"),
                        QMessageBox::Ok | QMessageBox::Cancel);
   ok &= Save(question, folder, "message-box");
+  ok &= SaveReferenceDialogs(setup, folder);
   ok &= rxf::app::SaveOrderScreens(
       setup, [&folder](QWidget& widget, const char* name) { return Save(widget, folder, name); });
   ok &= SaveDocumentWindows(folder, setup, ui);

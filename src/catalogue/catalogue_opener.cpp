@@ -23,6 +23,8 @@ CatalogueForm DetectCatalogueForm(const fs::path& path) {
     return CatalogueForm::SqliteFile;
   if (!fs::is_directory(status))
     throw Error(Format("Каталог не найден: %s"_w, PathForMessage(path)));
+  if (fs::is_regular_file(path / kCatalogueFileName, error))
+    return CatalogueForm::SqliteFile;
   if (HasFileWithExtension(path, ".csv"))
     return CatalogueForm::CsvFolder;
   if (HasFileWithExtension(path, ".db"))
@@ -33,10 +35,15 @@ CatalogueForm DetectCatalogueForm(const fs::path& path) {
              PathForMessage(path)));
 }
 
+fs::path CatalogueFileOf(const fs::path& path) {
+  std::error_code error;
+  return fs::is_directory(path, error) ? path / kCatalogueFileName : path;
+}
+
 std::unique_ptr<CatalogueReader> OpenCatalogueReader(const fs::path& path) {
   switch (DetectCatalogueForm(path)) {
     case CatalogueForm::SqliteFile:
-      return std::make_unique<SqliteCatalogueReader>(path);
+      return std::make_unique<SqliteCatalogueReader>(CatalogueFileOf(path));
     case CatalogueForm::CsvFolder:
       return std::make_unique<CsvCatalogueReader>(path);
     case CatalogueForm::ParadoxFolder:

@@ -71,19 +71,31 @@ std::unique_ptr<TableView> FixedView(const char* name, const MemoryTable& table,
 
 }  // namespace
 
-TDM::TDM(CatalogueReader& reader, int jobs) : tables_(ReadTables(reader, jobs)) {
-  for (std::size_t index = 0; index < tables_.size(); ++index) {
-    const auto table = static_cast<CatalogueTable>(index);
-    if (table == CatalogueTable::Material)
-      views_.push_back(FixedView("T_Material", tables_[index], "ID <> 0"));
-    else
-      views_.push_back(std::make_unique<TableView>(tables_[index]));
+TDM::TDM(CatalogueReader& reader, int jobs)
+    : tables_(ReadTables(reader, jobs)), views_(kCatalogueTableCount) {
+  for (std::size_t index = 0; index < tables_.size(); ++index)
+    BuildViews(static_cast<CatalogueTable>(index));
+}
+
+void TDM::ReplaceTable(CatalogueTable table, MemoryTable contents) {
+  tables_[static_cast<std::size_t>(table)] = std::move(contents);
+  BuildViews(table);
+}
+
+void TDM::BuildViews(CatalogueTable table) {
+  const MemoryTable& rows = Table(table);
+  auto& view = views_[static_cast<std::size_t>(table)];
+  if (table == CatalogueTable::Material) {
+    view = FixedView("T_Material", rows, "ID <> 0");
+  } else if (table == CatalogueTable::ParamList) {
+    view = std::make_unique<TableView>(rows);
+    falzList_ = FixedView("T_FalzList", rows, "ID >= 100 and ID <= 199");
+    dornList_ = FixedView("T_DornList", rows, "ID >= 200 and ID <= 299");
+    stulpList_ = FixedView("T_StulpList", rows, "ID >= 300 and ID <= 399");
+    openList_ = FixedView("T_OpenList", rows, "ID >= 400 and ID <= 499");
+  } else {
+    view = std::make_unique<TableView>(rows);
   }
-  const MemoryTable& params = Table(CatalogueTable::ParamList);
-  falzList_ = FixedView("T_FalzList", params, "ID >= 100 and ID <= 199");
-  dornList_ = FixedView("T_DornList", params, "ID >= 200 and ID <= 299");
-  stulpList_ = FixedView("T_StulpList", params, "ID >= 300 and ID <= 399");
-  openList_ = FixedView("T_OpenList", params, "ID >= 400 and ID <= 499");
 }
 
 const MemoryTable& TDM::Table(CatalogueTable table) const {

@@ -1,6 +1,7 @@
 // The catalogue data module: every catalogue table in memory, with the views the program reads
-// them through. Built once from a reader and read-only afterwards, so several threads may read
-// it at once; lookups take it as an argument, so nothing about the catalogue is global.
+// them through. Built once from a reader; several threads may read it at once as long as nothing
+// replaces a table meanwhile. Lookups take it as an argument, so nothing about the catalogue is
+// global.
 #pragma once
 
 #include <memory>
@@ -24,6 +25,13 @@ class TDM {
   TDM& operator=(const TDM&) = delete;
 
   const MemoryTable& Table(CatalogueTable table) const;
+  // The dataset of a table: the whole table, or for Material its fixed view.
+  const TableView& View(CatalogueTable table) const;
+  // Puts contents in the place of the table and renews the views over it, so that every later
+  // lookup reads the new rows. Only while nothing reads the catalogue (the desktop, which edits
+  // its reference tables, calculates on its one thread): references to rows of the old table
+  // become invalid.
+  void ReplaceTable(CatalogueTable table, MemoryTable contents);
   // Every table of every dataset below, whole, in CatalogueTable order.
   std::span<const MemoryTable> Tables() const { return tables_; }
 
@@ -54,8 +62,7 @@ class TDM {
   const TableView& T_FrnItoI() const { return View(CatalogueTable::FrnItoI); }
 
  private:
-  // The dataset of a table: the whole table, or for Material its fixed view.
-  const TableView& View(CatalogueTable table) const;
+  void BuildViews(CatalogueTable table);
 
   std::vector<MemoryTable> tables_;
   std::vector<std::unique_ptr<TableView>> views_;  // by CatalogueTable

@@ -34,16 +34,6 @@ bool StartsLikeSqlite(const fs::path& file) {
   return in && head == kSqliteMagic;
 }
 
-// The table's name as the file spells it, letter case ignored; nullopt when it has none.
-std::optional<std::string> StoredTableName(SqliteDb& db, std::string_view table) {
-  SqliteStatement find = db.Prepare(
-      "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
-  find.BindText(1, table);
-  if (!find.Step())
-    return std::nullopt;
-  return std::string(find.Text(0));
-}
-
 std::optional<std::string> FormatVersion(SqliteDb& db) {
   const auto meta = StoredTableName(db, kMetaTable);
   if (!meta)
@@ -189,6 +179,15 @@ std::string InsertSql(const MemoryTable& table) {
 }
 
 }  // namespace
+
+std::optional<std::string> StoredTableName(SqliteDb& db, std::string_view table) {
+  SqliteStatement find = db.Prepare(
+      "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+  find.BindText(1, table);
+  if (!find.Step())
+    return std::nullopt;
+  return std::string(find.Text(0));
+}
 
 SqliteCatalogueReader::SqliteCatalogueReader(const fs::path& file)
     : file_(file), fileName_(PathForMessage(file)), db_(SqliteDb::OpenReadOnly(file)) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "catalogue/catalogue_reader.h"
@@ -23,6 +24,9 @@
 namespace rxf {
 
 inline constexpr int kSqliteCatalogueVersion = 1;
+
+// The table's name as the file spells it, letter case ignored; nullopt when it has none.
+std::optional<std::string> StoredTableName(SqliteDb& db, std::string_view table);
 
 class SqliteCatalogueReader : public CatalogueReader {
  public:

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 
+#include "catalogue/catalogue_editor.h"
 #include "catalogue/catalogue_opener.h"
 #include "documents/order_registry.h"
 #include "foundation/disk_path.h"
 #include "foundation/error.h"
+#include "ui/ani_progress.h"
 #include "ui/deferred.h"
 #include "ui/document_hooks.h"
 #include "ui/firm_info_dlg.h"
@@ -75,28 +77,31 @@ void TDesktopParts::OpenDatabase(const TDatabaseAlias& alias) {
 // desktop runs without a catalogue.
 void TDesktopParts::OpenCatalogTables() {
   try {
-    catalogue_ = OpenCatalogue(DiskPath(run_.Config.CatalogDir));
+    const auto folder = DiskPath(run_.Config.CatalogDir);
+    catalogue_ = OpenCatalogue(folder);
+    editor_ = std::make_unique<TCatalogueEditor>(*catalogue_, folder);
   } catch (const Error& e) {
+    catalogue_.reset();
     run_.Ui.ShowError(e.what());
   }
   if (!mainForm_)
     return;
-  mainForm_->SetCatalogue(catalogue_.get());
+  mainForm_->SetCatalogue(editor_.get());
   // Order windows need the catalogue and the registry.
   if (catalogue_ && registry_)
-    mainForm_->SetOrderServices(
-        std::make_unique<TOrderServices>(TOrderServices{run_.Config,
-                                                        *run_.Setup,
-                                                        run_.Store,
-                                                        run_.Ui,
-                                                        *catalogue_,
-                                                        *registry_,
-                                                        run_.Formats,
-                                                        OrderSaveDialog(mainForm_.get()),
-                                                        OrderOpenDialog(mainForm_.get()),
-                                                        {},
-                                                        {},
-                                                        {}}));
+    mainForm_->SetOrderServices(std::make_unique<TOrderServices>(
+        TOrderServices{run_.Config,
+                       *run_.Setup,
+                       run_.Store,
+                       run_.Ui,
+                       *catalogue_,
+                       *registry_,
+                       run_.Formats,
+                       OrderSaveDialog(run_.Config, mainForm_.get()),
+                       OrderOpenDialog(run_.Config, mainForm_.get()),
+                       {},
+                       {},
+                       [](QWidget* owner) { return std::make_unique<TAniProgress>(owner); }}));
   if (!windows_)
     return;
   windows_->Catalogue = catalogue_.get();
@@ -126,6 +131,7 @@ void TDesktopParts::DestroyParts() {
   registryCommands_ = nullptr;
   windows_.reset();
   registry_.reset();
+  editor_.reset();
   catalogue_.reset();
   splash_.reset();
 }

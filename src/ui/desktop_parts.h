@@ -8,6 +8,7 @@
 #include "foundation/startup.h"
 
 namespace rxf {
+class TCatalogueEditor;
 class TDM;
 class TOrderRegistry;
 }  // namespace rxf
@@ -54,6 +55,7 @@ class TDesktopParts : public TApplicationParts {
   TRunContext& run_;
   std::unique_ptr<TSplashForm> splash_;
   std::unique_ptr<TDM> catalogue_;
+  std::unique_ptr<TCatalogueEditor> editor_;
   std::unique_ptr<TOrderRegistry> registry_;
   std::unique_ptr<TWindowContext> windows_;
   std::unique_ptr<TMainForm> mainForm_;

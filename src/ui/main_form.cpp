@@ -7,19 +7,27 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "catalogue/catalogue_editor.h"
+#include "foundation/currency_load_file.h"
 #include "foundation/datetime.h"
+#include "foundation/error.h"
 #include "ui/about_dlg.h"
+#include "ui/catalog_dlg.h"
+#include "ui/currency_dlg.h"
 #include "ui/firm_info_dlg.h"
 #include "ui/ftp_setup_dlg.h"
 #include "ui/main_order_commands.h"
 #include "ui/modal.h"
 #include "ui/options_dlg.h"
 #include "ui/presentation_form.h"
+#include "ui/price_group_dlg.h"
+#include "ui/printer_setup.h"
 #include "ui/qt_text.h"
 
 namespace rxf::ui {
@@ -65,6 +73,20 @@ void TMainForm::SetOrderServices(std::unique_ptr<TOrderServices> services) {
   orderCommands_ = std::make_unique<TOrderCommands>(*this, std::move(services));
 }
 
+// Made late: asking the system for its printers takes time that a run without printing saves.
+QPrinter& TMainForm::Printer() {
+  if (!printer_)
+    printer_ = std::make_unique<QPrinter>();
+  return *printer_;
+}
+
+// The reference dialogs need the catalogue: their items wait for it.
+void TMainForm::SetCatalogue(TCatalogueEditor* catalogue) {
+  catalogue_ = catalogue;
+  for (QAction* reference : {actions_.CurrencyItem, actions_.CatalogItem, actions_.PriceGrpItem})
+    reference->setEnabled(catalogue_ != nullptr);
+}
+
 QMdiSubWindow* TMainForm::AddChild(QWidget* child) {
   QMdiSubWindow* window = mdiArea_->addSubWindow(child);
   window->setAttribute(Qt::WA_DeleteOnClose);
@@ -87,8 +109,8 @@ QString TMainForm::StatusText(int panel) const {
 void TMainForm::ConnectActions() {
   for (QAction* waiting :
        {actions_.OrderListItem, actions_.NewOrderItem, actions_.NewOrderSelectionItem,
-        actions_.OpenItem, actions_.PrinterSetup, actions_.ReportDesignItem, actions_.CurrencyItem,
-        actions_.CatalogItem, actions_.PriceGrpItem, toolBars_.OrderListBut})
+        actions_.OpenItem, actions_.ReportDesignItem, actions_.CurrencyItem, actions_.CatalogItem,
+        actions_.PriceGrpItem, toolBars_.OrderListBut})
     waiting->setEnabled(false);
   actions_.NewItem->setEnabled(false);
   toolBars_.NewBut->setEnabled(false);
@@ -96,12 +118,17 @@ void TMainForm::ConnectActions() {
 
   connect(actions_.CloseItem, &QAction::triggered, mdiArea_, &QMdiArea::closeActiveSubWindow);
   connect(actions_.CloseAllItem, &QAction::triggered, this, &TMainForm::CloseChildren);
+  connect(actions_.PrinterSetup, &QAction::triggered, this,
+          [this] { SetupPrinter(Printer(), this); });
   connect(actions_.ExitItem, &QAction::triggered, this, &QWidget::close);
+  connect(actions_.CurrencyItem, &QAction::triggered, this, &TMainForm::ShowCurrencyRates);
   connect(actions_.FirmNameItem, &QAction::triggered, this, &TMainForm::ShowFirmInfo);
   connect(actions_.OptionsItem, &QAction::triggered, this,
           [this] { TOptionsDlg(setup_, this).Execute(); });
   connect(actions_.FTPItem, &QAction::triggered, this,
           [this] { TFTPSetupDlg(setup_, formats_, this).Execute(); });
+  connect(actions_.CatalogItem, &QAction::triggered, this, &TMainForm::ShowCatalog);
+  connect(actions_.PriceGrpItem, &QAction::triggered, this, &TMainForm::ShowPriceGroups);
   connect(actions_.CascadeItem, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
   connect(actions_.TileItem, &QAction::triggered, mdiArea_, &QMdiArea::tileSubWindows);
   connect(actions_.ArrangeItem, &QAction::triggered, this, &TMainForm::ArrangeIcons);
@@ -221,7 +248,37 @@ void TMainForm::RunFirstAction(TFirstAction action) {
     TPresentationForm presentation(setup_, this);
     ExecModal(presentation);
   }
-  // The registry window, the currency dialog and the news panel are not part of the desktop yet.
+  if (action == TFirstAction::LoadCurrencyRates)
+    ShowCurrencyRates();
+  // The registry window and the news panel are not part of the desktop yet.
+}
+
+void TMainForm::ShowCurrencyRates() {
+  if (!catalogue_)
+    return;
+  TCurrencyDlg rates(*catalogue_, formats_, actions_.CurrencyItem->text(), this);
+  if (ExecModal(rates) != QDialog::Accepted || !setup_.AutoLoadCurrency)
+    return;
+  try {
+    WriteLastCurrencyLoad(LastCurrencyLoadFile(config_), Today());
+  } catch (const Error&) {
+    // A file that cannot be written only means the dialog opens again at the next start.
+  }
+}
+
+void TMainForm::ShowPriceGroups() {
+  if (!catalogue_)
+    return;
+  TPriceGroupDlg groups(*catalogue_, clipboard_, setup_, formats_, this);
+  ExecModal(groups);
+}
+
+void TMainForm::ShowCatalog() {
+  if (!catalogue_)
+    return;
+  const QRect area(mdiArea_->mapToGlobal(QPoint(0, 0)), mdiArea_->size());
+  TCatalogDlg articles(*catalogue_, formats_, area, this);
+  ExecModal(articles);
 }
 
 void TMainForm::ShowFirmInfo() {

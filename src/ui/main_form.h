@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+#include "catalogue/record_clipboard.h"
 #include "foundation/configuration.h"
 #include "foundation/format.h"
 #include "foundation/setup.h"
@@ -20,9 +21,10 @@
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QPrinter;
 
 namespace rxf {
-class TDM;
+class TCatalogueEditor;
 }
 
 namespace rxf::ui {
@@ -43,8 +45,13 @@ class TMainForm : public QMainWindow {
   const TMainToolBars& ToolBars() const { return toolBars_; }
   const TMainMenuRules& MenuRules() const { return rules_; }
 
-  // The catalogue the reference dialogs show; none when it could not be opened.
-  void SetCatalogue(TDM* catalogue) { catalogue_ = catalogue; }
+  // The catalogue the reference dialogs show and edit; none when it could not be opened.
+  void SetCatalogue(TCatalogueEditor* catalogue);
+  // The printer of the run, as the printer setup left it; made when first asked for.
+  QPrinter& Printer();
+  // The currency-rate dialog under the currency item's caption; confirmed with OK while rates
+  // are loaded automatically, it records today as the day of the last load.
+  void ShowCurrencyRates();
   // The order windows and their commands; without them the order items stay disabled.
   void SetOrderServices(std::unique_ptr<TOrderServices> services);
   TOrderCommands* OrderCommands() const { return orderCommands_.get(); }
@@ -72,11 +79,15 @@ class TMainForm : public QMainWindow {
   void ShowPresentation();
   void ShowFirmInfo();
   void ShowAbout();
+  void ShowPriceGroups();
+  void ShowCatalog();
 
   const TConfiguration& config_;
   TrxfSetup& setup_;
   const FormatSettings formats_;
-  TDM* catalogue_ = nullptr;
+  TCatalogueEditor* catalogue_ = nullptr;
+  TRecClipBoard clipboard_;  // the record clipboard of the run
+  std::unique_ptr<QPrinter> printer_;
   QMdiArea* mdiArea_;
   TMainActions actions_;
   TMainToolBars toolBars_;

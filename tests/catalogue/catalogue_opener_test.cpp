@@ -28,6 +28,9 @@ TEST(CatalogueOpener, TellsTheFormOfAFolderByItsFiles) {
       {"CSV files", {"Catalog.csv", "notes.txt"}, CatalogueForm::CsvFolder},
       {"Paradox tables in capitals", {"CATALOG.DB", "CATALOG.PX"}, CatalogueForm::ParadoxFolder},
       {"both: the CSV files win", {"FrnSet.db", "FrnSet.CSV"}, CatalogueForm::CsvFolder},
+      {"the catalogue file wins over delivered tables",
+       {"Catalog.sqlite", "Catalog.csv", "CATALOG.DB"},
+       CatalogueForm::SqliteFile},
   };
   for (const auto& c : cases) {
     TempDir dir;

@@ -6,13 +6,16 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QtTest>
 
 #include "foundation/cp1251.h"
 #include "foundation/recording_ui.h"
 #include "foundation/setup.h"
+#include "foundation/user_folders.h"
 #include "test_home.h"
+#include "ui/application_names.h"
 #include "ui/main_menu_rules.h"
 
 namespace rxf::ui {
@@ -147,6 +150,17 @@ class MainFormTest : public QObject {
     QVERIFY(f.setup.DebugMode);
     f.form.Actions().DebugModeItem->trigger();
     QVERIFY(!f.setup.DebugMode);
+  }
+
+  void qtFoldersAreTheSystemsOwn() {
+    TestHome home;
+    SetApplicationNames();
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+             QString::fromStdString(UserConfigFolder().string()));
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+             QString::fromStdString(UserDataFolder().string()));
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+             QString::fromStdString((home.Path() / "config/ramulex").string()));
   }
 
   void hintsGoToTheFirstPanel() {

@@ -7,6 +7,8 @@
 
 #include "dialog_log.h"
 #include "foundation/cp1251.h"
+#include "foundation/currency_load_file.h"
+#include "foundation/datetime.h"
 #include "foundation/installed_configs.h"
 #include "foundation/startup.h"
 #include "test_home.h"
@@ -15,6 +17,7 @@
 #include "ui/firm_info_dlg.h"
 #include "ui/launch_options.h"
 #include "ui/main_form.h"
+#include "ui/qt_text.h"
 #include "ui/qt_ui_services.h"
 
 namespace rxf::ui {
@@ -66,6 +69,12 @@ class StartupFlowTest : public QObject {
   static inline const std::string kValidFirm =
       "[Firm]\r\nName=ООО Окна\r\nPhone1=123\r\nEMail=a@b.ru\r\n";
 
+  // The currency dialog that a run opens at its first start of a day (rates load automatically
+  // unless the settings say otherwise).
+  static QString CurrencyDialog() {
+    return "Курсы валют на " + ToQ(FormatShortDate(DesktopFormats(), Today()));
+  }
+
  private slots:
   void noConfigurationEndsWithTheInstallMessage() {
     TestHome home;
@@ -90,7 +99,7 @@ class StartupFlowTest : public QObject {
     bool shown = false;
     Run({"ramulex-gui", "/NoPresentation"}, &shown);
     QCOMPARE(offered, QStringList{"Main"});
-    QCOMPARE(log.shown, QStringList{"Конфигурация"});
+    QCOMPARE(log.shown, (QStringList{"Конфигурация", CurrencyDialog()}));
     QVERIFY(shown);
   }
 
@@ -112,7 +121,7 @@ class StartupFlowTest : public QObject {
     DialogLog log;
     bool shown = false;
     Run({"ramulex-gui", "--config", "main", "x/nopresentationx"}, &shown);
-    QCOMPARE(log.shown, QStringList{});
+    QCOMPARE(log.shown, QStringList{CurrencyDialog()});
     QVERIFY(shown);
   }
 
@@ -178,7 +187,7 @@ class StartupFlowTest : public QObject {
       caption = parts.MainForm()->windowTitle();
       catalogueOpen = parts.Catalogue() != nullptr;
     });
-    QCOMPARE(log.shown, QStringList{});
+    QCOMPARE(log.shown, QStringList{CurrencyDialog()});
     QCOMPARE(caption, QString("Ramulex ZUZADEVOR: [Main]"));
     QVERIFY(catalogueOpen);
   }
@@ -188,7 +197,19 @@ class StartupFlowTest : public QObject {
     AddConfig(home, "Main", kValidFirm);
     DialogLog log;
     Run({"ramulex-gui", "--config", "Main"});
-    QCOMPARE(log.shown, QStringList{"Ramulex ZUZADEVOR"});
+    QCOMPARE(log.shown, (QStringList{"Ramulex ZUZADEVOR", CurrencyDialog()}));
+  }
+
+  void theCurrencyDialogOpensAtTheFirstStartOfADay() {
+    TestHome home;
+    AddConfig(home, "Main", kValidFirm);
+    for (const bool first : {true, false}) {
+      DialogLog log;
+      Run({"ramulex-gui", "/nopresentation", "--config", "Main"});
+      QCOMPARE(log.shown, first ? QStringList{CurrencyDialog()} : QStringList{});
+    }
+    QCOMPARE(ReadLastCurrencyLoad((home.Path() / "Main/server/Ramulex.lcu").string()).value_or(0),
+             Today());
   }
 };
 
