@@ -82,6 +82,7 @@ bool Grab(QWidget& widget, const QDir& folder, const char* name) {
 }  // namespace
 
 bool SaveDocumentWindows(const QDir& folder, rxf::TrxfSetup& setup, rxf::UiServices& ui) {
+  setup.DezeredezOrderWinState = rxf::TWindowState::Normal;
   QTemporaryDir server;
   rxf::TConfiguration config;
   config.ConfigName = "Demo";

@@ -7,15 +7,14 @@
 #include "documents/order_registry.h"
 #include "foundation/disk_path.h"
 #include "foundation/error.h"
+#include "ui/ani_progress.h"
 #include "ui/deferred.h"
-#include "ui/export_dlg.h"
+#include "ui/document_hooks.h"
 #include "ui/firm_info_dlg.h"
 #include "ui/main_form.h"
-#include "ui/main_order_commands.h"
 #include "ui/main_registry_commands.h"
 #include "ui/order_file_dialogs.h"
 #include "ui/qt_text.h"
-#include "ui/selection_prop_dlg.h"
 #include "ui/splash_form.h"
 #include "ui/window_context.h"
 
@@ -90,45 +89,24 @@ void TDesktopParts::OpenCatalogTables() {
   mainForm_->SetCatalogue(editor_.get());
   // Order windows need the catalogue and the registry.
   if (catalogue_ && registry_)
-    mainForm_->SetOrderServices(
-        std::make_unique<TOrderServices>(TOrderServices{run_.Config,
-                                                        *run_.Setup,
-                                                        run_.Store,
-                                                        run_.Ui,
-                                                        *catalogue_,
-                                                        *registry_,
-                                                        run_.Formats,
-                                                        OrderSaveDialog(mainForm_.get()),
-                                                        OrderOpenDialog(mainForm_.get()),
-                                                        {},
-                                                        {},
-                                                        {}}));
+    mainForm_->SetOrderServices(std::make_unique<TOrderServices>(
+        TOrderServices{run_.Config,
+                       *run_.Setup,
+                       run_.Store,
+                       run_.Ui,
+                       *catalogue_,
+                       *registry_,
+                       run_.Formats,
+                       OrderSaveDialog(run_.Config, mainForm_.get()),
+                       OrderOpenDialog(run_.Config, mainForm_.get()),
+                       {},
+                       {},
+                       [](QWidget* owner) { return std::make_unique<TAniProgress>(owner); }}));
   if (!windows_)
     return;
   windows_->Catalogue = catalogue_.get();
   if (catalogue_)
-    ConnectDocumentWindows();
-}
-
-// The registry window opens orders in order windows; the selection window edits its particulars
-// and exports through the dialogs the order windows use. Printing waits for the report list.
-void TDesktopParts::ConnectDocumentWindows() {
-  TDocumentHooks& hooks = windows_->Hooks;
-  hooks.OpenOrder = [form = mainForm_.get()](const std::filesystem::path& file) {
-    if (TOrderCommands* orders = form->OrderCommands())
-      orders->OpenOrders({file});
-  };
-  hooks.EditSelection = [this](TrxfOrderSelection& selection, QWidget* owner) {
-    TSelectionPropDlg dialog(*catalogue_, *run_.Setup, run_.Ui, run_.Formats, owner);
-    bool pricesChanged = false;
-    return dialog.Execute(selection, pricesChanged);
-  };
-  hooks.ExportSelection = [this](TExportFormat format, TrxfOrderSelection& selection,
-                                 const FormatSettings& formats, QWidget* owner) {
-    const TExportContext context{run_.Config, *run_.Setup, run_.Store,
-                                 *catalogue_, formats,     run_.Ui};
-    ExecuteExportDialog(format, context, nullptr, &selection, owner);
-  };
+    windows_->Hooks = DesktopDocumentHooks(*mainForm_, *windows_, run_.Store);
 }
 
 void TDesktopParts::QueueFirstAction(TFirstAction action) {

@@ -52,8 +52,6 @@ class TDesktopParts : public TApplicationParts {
   TMainRegistryCommands* RegistryCommands() const { return registryCommands_; }
 
  private:
-  void ConnectDocumentWindows();
-
   TRunContext& run_;
   std::unique_ptr<TSplashForm> splash_;
   std::unique_ptr<TDM> catalogue_;

@@ -69,6 +69,10 @@ TMainForm::~TMainForm() {
   qDeleteAll(mdiArea_->subWindowList());
 }
 
+void TMainForm::SetOrderServices(std::unique_ptr<TOrderServices> services) {
+  orderCommands_ = std::make_unique<TOrderCommands>(*this, std::move(services));
+}
+
 // Made late: asking the system for its printers takes time that a run without printing saves.
 QPrinter& TMainForm::Printer() {
   if (!printer_)
@@ -81,10 +85,6 @@ void TMainForm::SetCatalogue(TCatalogueEditor* catalogue) {
   catalogue_ = catalogue;
   for (QAction* reference : {actions_.CurrencyItem, actions_.CatalogItem, actions_.PriceGrpItem})
     reference->setEnabled(catalogue_ != nullptr);
-}
-
-void TMainForm::SetOrderServices(std::unique_ptr<TOrderServices> services) {
-  orderCommands_ = std::make_unique<TOrderCommands>(*this, std::move(services));
 }
 
 QMdiSubWindow* TMainForm::AddChild(QWidget* child) {

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "foundation/disk_path.h"
 #include "ui/main_form.h"
 #include "ui/order_form.h"
 

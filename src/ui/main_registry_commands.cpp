@@ -145,12 +145,13 @@ void TMainRegistryCommands::ConnectOrderBand() {
   onSelection(bars.DeletePosBut, [](TOrderSelectionForm& s) { s.DeleteItem(); });
 }
 
+// The current child stays while a dialog or another application has the focus.
 TOrderSelectionForm* TMainRegistryCommands::ActiveSelection() const {
-  return ChildOf<TOrderSelectionForm>(form_.MdiArea()->activeSubWindow());
+  return ChildOf<TOrderSelectionForm>(form_.MdiArea()->currentSubWindow());
 }
 
 TOrderListForm* TMainRegistryCommands::ActiveOrderList() const {
-  return ChildOf<TOrderListForm>(form_.MdiArea()->activeSubWindow());
+  return ChildOf<TOrderListForm>(form_.MdiArea()->currentSubWindow());
 }
 
 QMdiSubWindow* TMainRegistryCommands::AddWindow(QWidget* child) {

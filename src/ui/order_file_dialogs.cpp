@@ -1,39 +1,30 @@
 #include "ui/order_file_dialogs.h"
 
-#include <QFileDialog>
+#include "ui/file_dialogs.h"
 
 namespace rxf::ui {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-QString QtPath(const fs::path& path) {
-  return QString::fromStdString(path.string());
-}
-
-}  // namespace
-
-TSaveFileChooser OrderSaveDialog(QWidget* owner) {
-  return [owner](const fs::path& suggested) -> std::optional<fs::path> {
-    QFileDialog dialog(owner, QStringLiteral("Сохранить заказ..."), QtPath(suggested),
-                       QStringLiteral("Заказ (*.rfo370);;Все файлы (*.*)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("rfo370"));
-    dialog.selectFile(QtPath(suggested));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+TSaveFileChooser OrderSaveDialog(const TConfiguration& config, QWidget* owner) {
+  return [&config, owner](const fs::path& suggested) -> std::optional<fs::path> {
+    const std::optional<QString> chosen = RunSaveDialog(
+        SaveDocumentSpec(TDocumentKind::Order, config, QString::fromStdString(suggested.string())),
+        owner);
+    if (!chosen)
       return std::nullopt;
-    return fs::path(dialog.selectedFiles().first().toStdString());
+    return fs::path(chosen->toStdString());
   };
 }
 
-TOpenFilesChooser OrderOpenDialog(QWidget* owner) {
-  return [owner](const fs::path& folder) {
-    const QStringList names =
-        QFileDialog::getOpenFileNames(owner, QStringLiteral("Открыть..."), QtPath(folder),
-                                      QStringLiteral("Заказ 370 (*.rfo370)"));
+TOpenFilesChooser OrderOpenDialog(const TConfiguration& config, QWidget* owner) {
+  return [&config, owner] {
     std::vector<fs::path> files;
-    for (const QString& name : names)
+    const std::optional<TOpenChoice> choice =
+        RunOpenDialog(OpenDocumentSpec(TDocumentKind::Order, config), owner);
+    if (!choice || OpenedKind(choice->Filter) != TDocumentKind::Order)
+      return files;
+    for (const QString& name : choice->Files)
       files.emplace_back(name.toStdString());
     return files;
   };

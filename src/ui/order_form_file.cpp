@@ -185,8 +185,7 @@ bool TOrderForm::AskSaveOnClose() {
 // The positions of the chosen file are read and checked like any order's, but this system's merge
 // step adds none of them to the open order.
 void TOrderForm::AddFromFile() {
-  const std::vector<fs::path> files =
-      services_.ChooseOpenFiles(DiskPath(services_.Config.OrdersDir));
+  const std::vector<fs::path> files = services_.ChooseOpenFiles();
   if (files.empty())
     return;
   try {

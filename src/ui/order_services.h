@@ -41,9 +41,8 @@ using TProgressMaker = std::function<std::unique_ptr<TRecalcProgress>(QWidget* o
 // The save dialog: proposes suggested (a full name) in its folder; nullopt when cancelled.
 using TSaveFileChooser =
     std::function<std::optional<std::filesystem::path>(const std::filesystem::path& suggested)>;
-// The open dialog for order files, starting in folder; empty when cancelled.
-using TOpenFilesChooser =
-    std::function<std::vector<std::filesystem::path>(const std::filesystem::path& folder)>;
+// The open dialog for order files, in the orders folder; empty when cancelled.
+using TOpenFilesChooser = std::function<std::vector<std::filesystem::path>()>;
 
 struct TOrderServices {
   const TConfiguration& Config;

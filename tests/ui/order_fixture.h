@@ -115,7 +115,7 @@ class OrderFixture {
                          proposedNames.push_back(suggested);
                          return saveAnswer;
                        },
-                       [this](const fs::path&) { return openAnswer; },
+                       [this] { return openAnswer; },
                        [this](TrxfConstruction& position) { return ApplyFittings(position); },
                        {},
                        {}});

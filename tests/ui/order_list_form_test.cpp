@@ -2,6 +2,9 @@
 // search, opening, deleting and archiving, the particulars page, and rows another copy added.
 #include "ui/order_list_form.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -289,8 +292,16 @@ class OrderListFormTest : public QObject {
     RegisterThree(f);
     TOrderListForm form(f.context);
     form.SetCurrentNumber("3");
-    TOrderRegistry otherCopy(f.config, f.ui, f.formats);
-    otherCopy.RegisterOrder(*MakeOrder({"0"}), f.Orders() / "z.rfo370", "", true);
+    // Another running copy of the system registers an order.
+    const pid_t copy = fork();
+    if (copy == 0) {
+      RecordingUi quiet;
+      TOrderRegistry other(f.config, quiet, f.formats);
+      _exit(other.RegisterOrder(*MakeOrder({"0"}), f.Orders() / "z.rfo370", "", true) ? 0 : 1);
+    }
+    int status = -1;
+    QCOMPARE(waitpid(copy, &status, 0), copy);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     QCOMPARE(Numbers(form), QString("1 2 3"));
     form.Activate();
     QCOMPARE(Numbers(form), QString("0 1 2 3"));
