@@ -36,7 +36,6 @@ class TRateList : public QWidget {
   // The catalogue's current rates of every currency, the document's currency selected again.
   void SetCurrentRates();
 
-  QComboBox* CurrencyCombo() const { return currencyCombo_; }
   QTableWidget* Table() const { return table_; }
   TNumEdit* RateEditor() const { return editor_; }
 

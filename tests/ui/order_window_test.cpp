@@ -291,6 +291,7 @@ class OrderWindowTest : public QObject {
     QVERIFY(f.HasMessage("Изменился номер заказа."_w));
     QCOMPARE(form.FileName(), f.OrdersDir() / "a1.rfo370");
     QCOMPARE(ReadLastOrderNo(LastOrderNoFile(f.config.OrdersDir)), std::string("A-2"));
+    QCOMPARE(form.PrevOrderNo(), std::string("A-2"));
 
     form.Order().OrderNo = "A/3";
     f.ui.SetAnswer(true);
@@ -496,6 +497,83 @@ class OrderWindowTest : public QObject {
     QVERIFY(!form.SaveWithDialog(false));
     QCOMPARE(f.proposedNames.size(), std::size_t{1});
     QCOMPARE(TestHome::Get(damaged), whole.substr(0, whole.size() / 2));
+  }
+
+  // The positions of the chosen file are read but not added; the order is to be recalculated.
+  void addingFromAFileAddsNothing() {
+    OrderFixture f;
+    const fs::path other = f.OrdersDir() / "other.rfo370";
+    {
+      TOrderForm source(*f.services);
+      source.Order().OrderNo = "S-1";
+      source.Model().Append(f.DemoPosition(source.Order(), kDemoPositions[0], "001"));
+      QVERIFY(source.SaveOrder(other));
+    }
+    TOrderForm form(*f.services);
+    form.Model().Append(f.DemoPosition(form.Order(), kDemoPositions[4], "001"));
+    f.openAnswer = {other};
+    form.Actions().AddFromFileItem->trigger();
+    QCOMPARE(form.Model().rowCount(), 1);
+    QVERIFY(f.HasMessage("Для корректной работы необходимо пересчитать заказ!"_w));
+    f.openAnswer = {f.OrdersDir() / "missing.rfo370"};
+    form.Actions().AddFromFileItem->trigger();
+    QVERIFY(f.HasMessage("Ошибка добаления изделий из файла ["_w));
+    f.ui.SetAnswer(false);
+    QCoreApplication::processEvents();  // the recalculations requested ask first
+    QCOMPARE(form.Model().rowCount(), 1);
+  }
+
+  void registeringAsksFirst() {
+    OrderFixture f;
+    TOrderForm form(*f.services);
+    form.Order().OrderNo = "G-1";
+    f.ui.SetAnswer(false);
+    form.Actions().RegisterItem->trigger();
+    QVERIFY(!f.registry->Find("G-1").has_value());
+    f.ui.SetAnswer(true);
+    form.Actions().RegisterItem->trigger();
+    QVERIFY(f.registry->Find("G-1").has_value());
+    QVERIFY(f.HasMessage("Зарегистрировать заказ / обновить данные в реестре?"_w));
+  }
+
+  // Each export asks its question, and about an order not wholly included when the settings say
+  // so; a refusal opens no dialog.
+  void anExportAsksBeforeItsDialog_data() {
+    QTest::addColumn<bool>("alert");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("dialog");
+    const QString xml = "Экспортировать данные в формат \"XML\"?";
+    const QString partly = "Заказ включен в расчет не полностью!\r\nПродолжать работу с выборкой?";
+    QTest::newRow("no alert, refused") << false << false << QStringList({xml}) << false;
+    QTest::newRow("alert, refused") << true << false << QStringList({xml}) << false;
+    QTest::newRow("alert, agreed") << true << true << QStringList({xml, partly}) << true;
+  }
+  void anExportAsksBeforeItsDialog() {
+    QFETCH(bool, alert);
+    QFETCH(bool, answer);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, dialog);
+    OrderFixture f;
+    f.setup->AlertIfNotFull = alert;
+    TOrderForm form(*f.services);
+    form.Model().Append(f.DemoPosition(form.Order(), kDemoPositions[0], "001"));
+    form.Model().Append(f.DemoPosition(form.Order(), kDemoPositions[0], "002"));
+    form.ToggleIncluded(1);
+    f.ui.SetAnswer(answer);
+    QStringList shown;
+    {
+      ModalHookScope hook([&shown](QDialog& shownDialog) {
+        shown.append(shownDialog.windowTitle());
+        return int(QDialog::Rejected);
+      });
+      form.Actions().ExportXMLItem->trigger();
+    }
+    QStringList questions;
+    for (const RecordingUi::Entry& entry : f.ui.Entries())
+      questions.append(QString::fromStdString(Cp1251ToUtf8(entry.text)));
+    QCOMPARE(questions, asked);
+    QCOMPARE(shown, dialog ? QStringList({"Экспорт XML"}) : QStringList());
   }
 
   // A converted order counts as changed; one whose conversion is refused is read only in part.
