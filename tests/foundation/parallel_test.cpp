@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -51,10 +52,14 @@ TEST(ParallelFor, RunsStepsOnSeveralThreadsAtOnce) {
 TEST(ParallelFor, AFailedStepStopsTheLoopAndIsRaisedInTheCaller) {
   std::atomic<int> calls{0};
   const auto loop = [&] {
+    // Later steps take a while, so that a loop that went on after the failure would be seen
+    // however the threads are scheduled.
     ParallelFor(100000, 4, [&](std::size_t i) {
       ++calls;
       if (i == 10)
         throw std::runtime_error("step 10 failed");
+      if (i > 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
   };
   EXPECT_THROW(
