@@ -11,6 +11,7 @@
 #include "ui/deferred.h"
 #include "ui/document_hooks.h"
 #include "ui/firm_info_dlg.h"
+#include "ui/fittings_editor.h"
 #include "ui/main_form.h"
 #include "ui/main_registry_commands.h"
 #include "ui/order_file_dialogs.h"
@@ -89,19 +90,19 @@ void TDesktopParts::OpenCatalogTables() {
   mainForm_->SetCatalogue(editor_.get());
   // Order windows need the catalogue and the registry.
   if (catalogue_ && registry_)
-    mainForm_->SetOrderServices(std::make_unique<TOrderServices>(
-        TOrderServices{run_.Config,
-                       *run_.Setup,
-                       run_.Store,
-                       run_.Ui,
-                       *catalogue_,
-                       *registry_,
-                       run_.Formats,
-                       OrderSaveDialog(run_.Config, mainForm_.get()),
-                       OrderOpenDialog(run_.Config, mainForm_.get()),
-                       {},
-                       {},
-                       [](QWidget* owner) { return std::make_unique<TAniProgress>(owner); }}));
+    mainForm_->SetOrderServices(std::make_unique<TOrderServices>(TOrderServices{
+        run_.Config,
+        *run_.Setup,
+        run_.Store,
+        run_.Ui,
+        *catalogue_,
+        *registry_,
+        run_.Formats,
+        OrderSaveDialog(run_.Config, mainForm_.get()),
+        OrderOpenDialog(run_.Config, mainForm_.get()),
+        MakeFittingsEditor(*catalogue_, *run_.Setup, run_.Ui, run_.Formats, mainForm_.get()),
+        {},
+        [](QWidget* owner) { return std::make_unique<TAniProgress>(owner); }}));
   if (!windows_)
     return;
   windows_->Catalogue = catalogue_.get();
