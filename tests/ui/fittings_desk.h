@@ -15,6 +15,7 @@
 #include "catalogue/csv_reader.h"
 #include "catalogue/currency_list.h"
 #include "documents/order.h"
+#include "fittings_answers.h"
 #include "foundation/recording_ui.h"
 #include "foundation/setup.h"
 #include "model/construction.h"
@@ -98,17 +99,6 @@ inline QStringList Offered(const TLookupCombo* combo) {
   for (const TLookupEntry& entry : combo->Offer())
     ids << QString::fromStdString(entry.Id);
   return ids;
-}
-
-// Picks the record as a user does: drop the list down, click the row. False when the list does
-// not offer it.
-inline bool Pick(TLookupCombo* combo, const std::string& id) {
-  combo->showPopup();
-  const int index = combo->findData(QByteArray::fromStdString(id));
-  if (index >= 0)
-    combo->setCurrentIndex(index);
-  combo->hidePopup();
-  return index >= 0 && combo->Id() == id;
 }
 
 }  // namespace rxf::ui

@@ -15,6 +15,7 @@
 
 #include "catalogue/comp_lookups.h"
 #include "dialog_log.h"
+#include "fittings_answers.h"
 #include "fittings_desk.h"
 #include "foundation/cp1251.h"
 #include "model/kit_kinds.h"
@@ -34,65 +35,11 @@ namespace {
 
 using namespace rxf::literals;
 
-// "article xCount Llength Sside kit comment" per item of the sash's kit.
-QStringList Items(const TrxfFlugel& sash) {
-  QStringList lines;
-  if (!sash.FurnComp)
-    return lines;
-  for (const auto& item : sash.FurnComp->Items)
-    lines << ToQ(item->Article + " x" + std::to_string(item->Count) + " L" +
-                 QString::number(item->Length).toStdString() + " S" + std::to_string(item->SideNo) +
-                 " " + item->ParentComplect + " " + item->Comment);
-  return lines;
-}
-
 QStringList Shown(const RecordingUi& ui) {
   QStringList shown;
   for (const auto& entry : ui.Entries())
     shown << ToQ(entry.text);
   return shown;
-}
-
-// The row of the property group of a "kind=ID" line and the name of the ID's value.
-bool ChooseProperty(TPropertyInspector& inspector, const std::string& line) {
-  const int kind = line[0] - '0';
-  const std::int32_t id = std::stoi(line.substr(2));
-  const auto& rows = inspector.Sections().Rows();
-  for (std::size_t row = 0; row < rows.size(); ++row)
-    if (rows[row].Kind == kind && rows[row].Group == id / 10 * 10)
-      for (const TPropertyValue& value : rows[row].Values)
-        if (value.ID == id) {
-          inspector.ValueCombo(row)->setCurrentText(ToQ(value.Name));
-          return true;
-        }
-  return false;
-}
-
-// Everything a user chooses for one sash; false (with the reason) when the dialog does not offer
-// something.
-bool ChooseSash(TSetFurnDlg& dialog, DialogLog& log, const TKitChoice& choice, QString& failure) {
-  dialog.DornCombo()->setCurrentIndex(dialog.DornCombo()->findData(choice.DornType));
-  for (int kind = 0; kind < kKitKindCount; ++kind) {
-    const std::string& id = KitIdOf(choice, kind);
-    if (!id.empty() && !Pick(dialog.KitCombo(kind), id)) {
-      failure = "not offered: " + ToQ(id);
-      return false;
-    }
-  }
-  for (const std::string& line : choice.Properties)
-    if (!ChooseProperty(*dialog.Inspector(), line)) {
-      failure = "no property " + ToQ(line);
-      return false;
-    }
-  for (const std::string& kitId : choice.AddComplects) {
-    log.handlers["Выбор комплекта"] = [kitId](QDialog& shown) {
-      auto& picker = static_cast<TSelectComplectDlg&>(shown);
-      picker.SelectRow(FindComp(DemoCatalogue(), kitId)->Index());
-      return int(QDialog::Accepted);
-    };
-    dialog.AddKitsPage()->AddKit();
-  }
-  return true;
 }
 
 // The demo catalogue with door handles of groups 33 and 34 and locks of groups 43 and 44.
@@ -153,17 +100,9 @@ class SetFurnDlgTest : public QObject {
     QString failure;
     log.handlers["Фурнитура"] = [&](QDialog& shown) {
       auto& dialog = static_cast<TSetFurnDlg&>(shown);
-      // The leading sash is shown first; a two-sash position then shows the other one.
-      const int first = dialog.CurrentSash();
-      const TKitChoice* choices[2] = {&desk.input.Fittings.Flugel1, &desk.input.Fittings.Flugel2};
-      if (!ChooseSash(dialog, log, *choices[first], failure))
-        return int(QDialog::Rejected);
-      if (desk.position->HasTwoSashes()) {
-        dialog.SashButton(1 - first)->click();
-        if (!ChooseSash(dialog, log, *choices[1 - first], failure))
-          return int(QDialog::Rejected);
-      }
-      return int(QDialog::Accepted);
+      const bool chosen = ChooseKits(dialog, log, DemoCatalogue(), desk.input,
+                                     desk.position->HasTwoSashes(), failure);
+      return int(chosen ? QDialog::Accepted : QDialog::Rejected);
     };
     TSetFurnDlg dialog(desk.Context(), nullptr);
     const bool confirmed = dialog.Execute(desk.position.get());
@@ -270,7 +209,8 @@ class SetFurnDlgTest : public QObject {
     DialogLog log;
     log.handlers["Фурнитура"] = Answer(QDialog::Rejected, [&](TSetFurnDlg& dialog) {
       QString failure;
-      QVERIFY2(ChooseSash(dialog, log, desk.input.Fittings.Flugel2, failure), qPrintable(failure));
+      QVERIFY2(ChooseSash(dialog, log, DemoCatalogue(), desk.input.Fittings.Flugel2, failure),
+               qPrintable(failure));
       const auto shownChoice = [&dialog] {
         QStringList shown;
         for (int kind = 0; kind < kKitKindCount; ++kind)
@@ -286,7 +226,7 @@ class SetFurnDlgTest : public QObject {
       QVERIFY(Pick(dialog.KitCombo(kMainKit), "1204-SHT-PO-R"));
       QCOMPARE(shownChoice(), rightShown);
       dialog.SashButton(0)->click();
-      ChooseSash(dialog, log, desk.input.Fittings.Flugel1, failure);
+      ChooseSash(dialog, log, DemoCatalogue(), desk.input.Fittings.Flugel1, failure);
       dialog.DornCombo()->setCurrentIndex(dialog.DornCombo()->findData(202));
       const QStringList leftShown = shownChoice();
       for (int round = 0; round < 2; ++round) {
