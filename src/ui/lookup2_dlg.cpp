@@ -55,9 +55,9 @@ std::optional<int> TDBLookup2Dlg::Choose(TRowListModel& list, const QString& cap
   if (list.rowCount() > 0)
     grid_->setCurrentIndex(list.index(std::clamp(preselected, 0, list.rowCount() - 1), 0));
   const bool chosen = ExecModal(*this) == QDialog::Accepted && grid_->currentIndex().isValid();
-  const int line = grid_->currentIndex().row();
+  lastLine_ = grid_->currentIndex().row();
   grid_->setModel(nullptr);
-  return chosen ? std::optional<int>(line) : std::nullopt;
+  return chosen ? std::optional<int>(lastLine_) : std::nullopt;
 }
 
 std::optional<std::string> TDBLookup2Dlg::Execute(const TableView& source,
@@ -116,8 +116,8 @@ TArticleChooser MakeArticleChooser(const TDM& catalogue, QWidget* owner) {
     TRowListModel list(std::vector<RowIndex>(choice.Rows.begin(), choice.Rows.end()),
                        std::move(columns));
     TDBLookup2Dlg dialog(owner);
-    const std::optional<int> line = dialog.Choose(list, ToQ(choice.Caption), ToQ(choice.Prompt), 0);
-    return line ? static_cast<std::size_t>(*line) : choice.Rows.size();
+    dialog.Choose(list, ToQ(choice.Caption), ToQ(choice.Prompt), 0);
+    return dialog.LastLine() < 0 ? 0 : static_cast<std::size_t>(dialog.LastLine());
   };
 }
 

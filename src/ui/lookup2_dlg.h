@@ -29,6 +29,8 @@ class TDBLookup2Dlg : public QDialog {
   // the dialog is cancelled.
   std::optional<int> Choose(TRowListModel& list, const QString& caption, const QString& prompt,
                             int preselected);
+  // The line that was current when the last Choose closed, however it closed; -1 for none.
+  int LastLine() const { return lastLine_; }
 
   // Offers the rows of source (only those filter admits, when given: the source itself is left
   // as it was) showing fields. The row whose keyField equals *boundField, letter case ignored,
@@ -45,10 +47,12 @@ class TDBLookup2Dlg : public QDialog {
  private:
   QLabel* prompt_;
   QTableView* grid_;
+  int lastLine_ = -1;
 };
 
 // The desktop's article chooser for the selection engine: the qualifying articles with their
-// names; a cancelled choice takes the first.
+// names. The article is the line current when the list closes, also when it is cancelled: the
+// calculation needs an article either way.
 TArticleChooser MakeArticleChooser(const TDM& catalogue, QWidget* owner);
 
 }  // namespace rxf::ui

@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include "catalogue/csv_reader.h"
 #include "fittings_answers.h"
 #include "order_fixture.h"
 #include "ui/fittings_editor.h"
@@ -78,6 +80,34 @@ struct FittingsWindow {
   DialogLog log;
   QString failure;
 };
+
+// The demo catalogue where the P58 corner counter-plate has a second qualifying article, the P70
+// one: the calculation of a P58 window has to ask which.
+const TDM& TwoCornerPlatesCatalogue() {
+  static QTemporaryDir folder;
+  static std::unique_ptr<TDM> dm;
+  if (!dm) {
+    const QDir demo(RXF_DEMO_CATALOGUE);
+    for (const QString& file : demo.entryList({"*.csv"}))
+      QFile::copy(demo.filePath(file), folder.filePath(file));
+    QFile articles(folder.filePath("FrnArt.csv"));
+    articles.open(QIODevice::Append);
+    articles.write(
+        "SCHL_C,FT1503P70,9001,0,0,0,0.00,9999.00,0,9999,0,0.00,9999.00,0,9999,0,9999,"
+        "P58,0,9999,0,9999,0,9999,0,9999,0.00,9999.00,0,9999,0,9999,,0,3\n");
+    articles.close();
+    CsvCatalogueReader reader(folder.path().toStdString());
+    dm = std::make_unique<TDM>(reader);
+  }
+  return *dm;
+}
+
+QStringList Articles(const TrxfFlugel& sash) {
+  QStringList articles;
+  for (const auto& item : sash.FurnComp->Items)
+    articles << ToQ(item->Article);
+  return articles;
+}
 
 QStringList Shown(const RecordingUi& ui) {
   QStringList shown;
@@ -199,6 +229,48 @@ class OrderFittingsTest : public QObject {
       QVERIFY(Items(*now.Flugel1) != originalItems);
       QVERIFY(!w.form->Saved());
     }
+  }
+  // The list offers the qualifying articles with the first current; the line current when it
+  // closes is the article used, also when it is cancelled.
+  void anArticleSeveralQualifyForIsTheUsersChoice_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<QString>("unused");
+    QTest::newRow("first confirmed") << 0 << int(QDialog::Accepted) << "FT1503P58"
+                                     << "FT1503P70";
+    QTest::newRow("second confirmed") << 1 << int(QDialog::Accepted) << "FT1503P70"
+                                      << "FT1503P58";
+    QTest::newRow("cancelled on the second") << 1 << int(QDialog::Rejected) << "FT1503P70"
+                                             << "FT1503P58";
+  }
+
+  void anArticleSeveralQualifyForIsTheUsersChoice() {
+    QFETCH(int, line);
+    QFETCH(int, answer);
+    QFETCH(QString, used);
+    QFETCH(QString, unused);
+    FittingsWindow w(kDemoPositions[0]);
+    const auto position = w.Expected(kDemoPositions[0]);
+    QVERIFY(Articles(*position->Flugel1).contains("FT1503P58"));
+    QStringList offered;
+    int firstCurrent = -1;
+    w.log.handlers["Список артикулов"] = [&](QDialog& dialog) {
+      QTableView* grid = static_cast<TDBLookup2Dlg&>(dialog).Grid();
+      offered.clear();
+      for (int row = 0; row < grid->model()->rowCount(); ++row)
+        offered << grid->model()->index(row, 0).data().toString();
+      firstCurrent = grid->currentIndex().row();
+      grid->setCurrentIndex(grid->model()->index(line, 0));
+      return answer;
+    };
+    const TFittingsDialog edit = MakeFittingsEditor(TwoCornerPlatesCatalogue(), *w.f.setup, w.f.ui,
+                                                    DesktopFormats(), nullptr);
+    QVERIFY(edit(*position));
+    QCOMPARE(offered, QStringList({"FT1503P58", "FT1503P70"}));
+    QCOMPARE(firstCurrent, 0);
+    QVERIFY(Articles(*position->Flugel1).contains(used));
+    QVERIFY(!Articles(*position->Flugel1).contains(unused));
   }
 };
 

@@ -394,7 +394,8 @@ class ReferenceDialogsTest : public QObject {
         name = list.Grid()->model()->index(1, 1).data().toString();
         return int(confirm ? QDialog::Accepted : QDialog::Rejected);
       };
-      QCOMPARE(chooser(choice), confirm ? std::size_t{1} : rows.size());
+      // Cancel too takes the line the user moved to.
+      QCOMPARE(chooser(choice), std::size_t{1});
       const std::string code(articles.Table().Text(rows[1], 1));
       const auto entry = c.dm->T_Catalog().Locate("ID", {code});
       QVERIFY(entry.has_value());
