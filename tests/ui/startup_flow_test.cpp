@@ -17,6 +17,8 @@
 #include "ui/firm_info_dlg.h"
 #include "ui/launch_options.h"
 #include "ui/main_form.h"
+#include "ui/main_order_commands.h"
+#include "ui/order_form.h"
 #include "ui/qt_text.h"
 #include "ui/qt_ui_services.h"
 
@@ -190,6 +192,25 @@ class StartupFlowTest : public QObject {
     QCOMPARE(log.shown, QStringList{CurrencyDialog()});
     QCOMPARE(caption, QString("Ramulex ZUZADEVOR: [Main]"));
     QVERIFY(catalogueOpen);
+  }
+
+  // With the catalogue and the registry open, an order window's positions are made and changed
+  // through the fittings dialog.
+  void anOrderWindowOffersNewAndChangedPositions() {
+    TestHome home;
+    AddConfig(home, "Main", kValidFirm);
+    DialogLog log;
+    bool newPosition = false;
+    bool addButton = false;
+    Run({"ramulex-gui", "/nopresentation", "--config", "Main"}, nullptr, [&](TDesktopParts& parts) {
+      QApplication::setActiveWindow(parts.MainForm());
+      parts.MainForm()->Actions().NewOrderItem->trigger();
+      const TOrderForm* order = parts.MainForm()->OrderCommands()->ActiveOrder();
+      newPosition = order && order->Actions().NewPosItem->isEnabled();
+      addButton = parts.MainForm()->ToolBars().NewPosBut->isEnabled();
+    });
+    QVERIFY(newPosition);
+    QVERIFY(addButton);
   }
 
   void thePresentationIsTheFirstActionUnlessSwitchedOff() {
