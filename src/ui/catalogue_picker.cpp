@@ -21,7 +21,7 @@ constexpr int kCodeRole = Qt::UserRole;
 }  // namespace
 
 TCataloguePicker::TCataloguePicker(const QString& title, const TableView& view,
-                                   std::vector<TGridColumn> columns,
+                                   std::vector<TRowsColumn> columns,
                                    const std::vector<TGroupEntry>& groups, QWidget* owner)
     : QDialog(owner), view_(view) {
   setWindowTitle(title);

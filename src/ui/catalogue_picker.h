@@ -41,7 +41,7 @@ class TCataloguePicker : public QDialog {
   bool ChooseGroup(const QString& caption);
 
  protected:
-  TCataloguePicker(const QString& title, const TableView& view, std::vector<TGridColumn> columns,
+  TCataloguePicker(const QString& title, const TableView& view, std::vector<TRowsColumn> columns,
                    const std::vector<TGroupEntry>& groups, QWidget* owner);
 
   // The column above the grid, for a subclass's search line.

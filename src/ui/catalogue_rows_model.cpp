@@ -12,7 +12,7 @@ namespace rxf::ui {
 
 using namespace rxf::literals;
 
-TCatalogueRowsModel::TCatalogueRowsModel(const MemoryTable& table, std::vector<TGridColumn> columns,
+TCatalogueRowsModel::TCatalogueRowsModel(const MemoryTable& table, std::vector<TRowsColumn> columns,
                                          QObject* parent)
     : QAbstractTableModel(parent), table_(table), columns_(std::move(columns)) {}
 

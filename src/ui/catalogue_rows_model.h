@@ -10,17 +10,18 @@
 
 namespace rxf::ui {
 
-struct TGridColumn {
+// A column of a read-only catalogue grid: the field shown and its title.
+struct TRowsColumn {
   const char* Field;
   const char* Title;  // UTF-8
 };
 
 class TCatalogueRowsModel : public QAbstractTableModel {
  public:
-  TCatalogueRowsModel(const MemoryTable& table, std::vector<TGridColumn> columns, QObject* parent);
+  TCatalogueRowsModel(const MemoryTable& table, std::vector<TRowsColumn> columns, QObject* parent);
 
   const MemoryTable& Table() const { return table_; }
-  const TGridColumn& Column(int column) const { return columns_[column]; }
+  const TRowsColumn& Column(int column) const { return columns_[column]; }
   // Shows rows (table row numbers), ordered by the current ordering column.
   void SetRows(std::vector<RowIndex> rows);
   RowIndex RowAt(int row) const { return rows_[static_cast<std::size_t>(row)]; }
@@ -44,7 +45,7 @@ class TCatalogueRowsModel : public QAbstractTableModel {
   void Order();
 
   const MemoryTable& table_;
-  std::vector<TGridColumn> columns_;
+  std::vector<TRowsColumn> columns_;
   std::vector<RowIndex> rows_;
   int orderColumn_ = -1;  // -1: table order
 };

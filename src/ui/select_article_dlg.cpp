@@ -53,7 +53,7 @@ const std::vector<TGroupEntry>& ArticleGroups() {
   return groups;
 }
 
-const std::vector<TGridColumn> kArticleColumns = {
+const std::vector<TRowsColumn> kArticleColumns = {
     {"ID", "Код"}, {"Name", "Наименование"}, {"Unit", "Ед. изм."}, {"Group", "Группа"}};
 // The columns the search line can search: the grid's ID and Name.
 constexpr int kSearchableColumns = 2;
@@ -67,7 +67,7 @@ TSelectArticleDlg::TSelectArticleDlg(const TDM& dm, UiServices& ui, QWidget* own
   search_ = new QLineEdit(this);
   searchColumn_ = new QComboBox(this);
   for (int column = 0; column < kSearchableColumns; ++column) {
-    const TGridColumn& grid = kArticleColumns[static_cast<std::size_t>(column)];
+    const TRowsColumn& grid = kArticleColumns[static_cast<std::size_t>(column)];
     searchColumn_->addItem(QString::fromUtf8(grid.Title) + " (" +
                            QString::fromLatin1(grid.Field).toUpper() + ")");
   }
