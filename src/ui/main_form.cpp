@@ -29,6 +29,7 @@
 #include "ui/price_group_dlg.h"
 #include "ui/printer_setup.h"
 #include "ui/qt_text.h"
+#include "ui/report_module.h"
 
 namespace rxf::ui {
 
@@ -278,6 +279,8 @@ void TMainForm::ShowCatalog() {
     return;
   const QRect area(mdiArea_->mapToGlobal(QPoint(0, 0)), mdiArea_->size());
   TCatalogDlg articles(*catalogue_, formats_, area, this);
+  if (reports_ && reports_->CanPrint())
+    articles.SetPrintList([this, &articles] { reports_->PreviewCatalogueList(&articles); });
   ExecModal(articles);
 }
 

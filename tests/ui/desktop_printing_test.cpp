@@ -1,0 +1,164 @@
+// Printing from the desktop through the report module: "Печать" of an order window opens the print
+// dialog of that order, whose preview shows the order form while the order is still bound, and the
+// catalogue browser's print button previews the catalogue list.
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "catalogue/catalogue_editor.h"
+#include "order_fixture.h"
+#include "reports/dm_report.h"
+#include "ui/catalog_dlg.h"
+#include "ui/main_form.h"
+#include "ui/order_form.h"
+#include "ui/report_list_dlg.h"
+#include "ui/report_module.h"
+#include "ui/report_preview.h"
+
+namespace rxf::ui {
+
+namespace {
+
+// The demo report folder copied into the test's home, the module printing from it.
+struct PrintingDesk {
+  explicit PrintingDesk(OrderFixture& f) : fixture(f) {
+    const fs::path reports = f.home.Path() / "reports";
+    fs::copy(fs::path(RXF_DEMO_CATALOGUE).parent_path() / "reports", reports,
+             fs::copy_options::recursive);
+    f.config.ReportDir = PathText(reports);
+    module = std::make_unique<TReportModule>(f.config, *f.setup, f.ui, DesktopFormats());
+    module->SetCatalogue(DemoCatalogue());
+  }
+
+  OrderFixture& fixture;
+  std::unique_ptr<TReportModule> module;
+};
+
+// What a preview window showed while it was open.
+struct ShownPreview {
+  QString title;
+  int pages = 0;
+  bool inked = false;
+  TrxfOrder* boundOrder = nullptr;
+};
+
+bool HasInk(const QImage& page) {
+  const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < rgb.height(); ++y)
+    for (int x = 0; x < rgb.width(); ++x)
+      if (qGray(rgb.pixel(x, y)) < 128)
+        return true;
+  return false;
+}
+
+ShownPreview ReadPreview(QDialog& dialog, const TReportModule& module) {
+  ShownPreview shown;
+  auto* preview = dynamic_cast<TReportPreviewForm*>(&dialog);
+  if (!preview)
+    return shown;
+  shown.title = preview->windowTitle();
+  shown.pages = preview->PageCount();
+  shown.inked = HasInk(preview->PageImage());
+  shown.boundOrder = module.Data()->Order();
+  return shown;
+}
+
+}  // namespace
+
+class DesktopPrintingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void orderPrintOpensTheListOfTheOrderAndPreviewsItsForm() {
+    OrderFixture f;
+    PrintingDesk desk(f);
+    TReportModule& module = *desk.module;
+    f.services->PrintOrder = [&module](TrxfOrder& order, const FormatSettings& formats,
+                                       QWidget* owner) {
+      module.PrintDocument({&order, nullptr}, formats, owner);
+    };
+    TOrderForm form(*f.services);
+    form.Model().Append(f.DemoPosition(form.Order(), kDemoPositions[0], "001"));
+    form.Model().Append(f.DemoPosition(form.Order(), kDemoPositions[1], "002"));
+    // The window works its rules out when the current row changes.
+    form.ListView()->selectionModel()->setCurrentIndex(
+        form.Model().index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QVERIFY(form.Rules().Print);
+
+    QStringList listed;
+    ShownPreview preview;
+    ModalHookScope hook([&](QDialog& dialog) -> int {
+      if (auto* list = dynamic_cast<TReportListDlg*>(&dialog)) {
+        for (int row = 0; row < list->Grid()->rowCount(); ++row)
+          listed << list->Grid()->item(row, 2)->text();
+        list->Grid()->setCurrentCell(0, 2);
+        list->PreviewButton()->click();
+      } else {
+        preview = ReadPreview(dialog, module);
+      }
+      return QDialog::Rejected;
+    });
+    form.PrintOrder();
+
+    QVERIFY2(!listed.isEmpty() && listed.first() == QStringLiteral("Бланк заказа"),
+             qPrintable(listed.join(", ")));
+    QVERIFY(preview.title.contains(QStringLiteral("Бланк заказа")));
+    QVERIFY(preview.pages > 0);
+    QVERIFY(preview.inked);
+    // The pages draw the order's positions: it stays bound while the preview is open.
+    QCOMPARE(preview.boundOrder, &form.Order());
+    QCOMPARE(module.Data()->Order(), nullptr);
+    QCOMPARE(f.ui.Entries().size(), std::size_t{0});
+  }
+
+  void catalogueBrowserPrintPreviewsTheCatalogueList() {
+    OrderFixture f;
+    PrintingDesk desk(f);
+    const std::unique_ptr<TDM> dm = OpenCatalogue(RXF_DEMO_CATALOGUE);
+    desk.module->SetCatalogue(*dm);
+    TCatalogueEditor editor(*dm, RXF_DEMO_CATALOGUE);
+    TMainForm main(f.config, *f.setup, DesktopFormats());
+    main.SetCatalogue(&editor);
+    main.SetReports(desk.module.get());
+
+    bool printEnabled = false;
+    ShownPreview preview;
+    ModalHookScope hook([&](QDialog& dialog) -> int {
+      if (auto* articles = dynamic_cast<TCatalogDlg*>(&dialog)) {
+        printEnabled = articles->PrintButton()->isEnabled();
+        articles->PrintButton()->click();
+      } else {
+        preview = ReadPreview(dialog, *desk.module);
+      }
+      return QDialog::Rejected;
+    });
+    main.Actions().CatalogItem->trigger();
+
+    QVERIFY(printEnabled);
+    QVERIFY2(preview.title.contains(QStringLiteral("Каталог артикулов")),
+             qPrintable(preview.title));
+    QVERIFY(preview.pages > 0);
+    QVERIFY(preview.inked);
+  }
+
+  void catalogueBrowserWithoutReportsCannotPrint() {
+    OrderFixture f;
+    const std::unique_ptr<TDM> dm = OpenCatalogue(RXF_DEMO_CATALOGUE);
+    TCatalogueEditor editor(*dm, RXF_DEMO_CATALOGUE);
+    TMainForm main(f.config, *f.setup, DesktopFormats());
+    main.SetCatalogue(&editor);
+    bool printEnabled = true;
+    ModalHookScope hook([&](QDialog& dialog) -> int {
+      if (auto* articles = dynamic_cast<TCatalogDlg*>(&dialog))
+        printEnabled = articles->PrintButton()->isEnabled();
+      return QDialog::Rejected;
+    });
+    main.Actions().CatalogItem->trigger();
+    QVERIFY(!printEnabled);
+  }
+};
+
+}  // namespace rxf::ui
+
+QTEST_MAIN(rxf::ui::DesktopPrintingTest)
+#include "desktop_printing_test.moc"
