@@ -48,8 +48,8 @@ class TMainForm : public QMainWindow {
 
   // The catalogue the reference dialogs show and edit; none when it could not be opened.
   void SetCatalogue(TCatalogueEditor* catalogue);
-  // The report module the catalogue list prints through; none: the catalogue does not print.
-  void SetReports(TReportModule* reports) { reports_ = reports; }
+  // The report module the catalogue list and the report designer work with; none leaves them off.
+  void SetReports(TReportModule* reports);
   // The printer of the run, as the printer setup left it; made when first asked for.
   QPrinter& Printer();
   // The currency-rate dialog under the currency item's caption; confirmed with OK while rates
@@ -84,6 +84,7 @@ class TMainForm : public QMainWindow {
   void ShowAbout();
   void ShowPriceGroups();
   void ShowCatalog();
+  void ShowReportDesigner();
 
   const TConfiguration& config_;
   TrxfSetup& setup_;

@@ -1,6 +1,8 @@
 // Printing from the desktop through the report module: "Печать" of an order window opens the print
-// dialog of that order, whose preview shows the order form while the order is still bound, and the
-// catalogue browser's print button previews the catalogue list.
+// dialog of that order, whose preview shows the order form while the order is still bound, the
+// catalogue browser's print button previews the catalogue list, and the report designer lays its
+// text out, shows template faults where they are and saves the text.
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -14,6 +16,7 @@
 #include "ui/report_list_dlg.h"
 #include "ui/report_module.h"
 #include "ui/report_preview.h"
+#include "ui/template_editor.h"
 
 namespace rxf::ui {
 
@@ -155,6 +158,61 @@ class DesktopPrintingTest : public QObject {
     });
     main.Actions().CatalogItem->trigger();
     QVERIFY(!printEnabled);
+  }
+
+  void templateEditorShowsWhereTheTemplateIsBroken_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("unclosed element")
+        << "<report>\n  <page size=\"A5\"/>\n  <report-header height=\"10\">\n</report>"
+        << "строка 4, столбец 9";
+    QTest::newRow("unknown attribute")
+        << "<report>\n<page size=\"A5\"/>\n<report-header heigth=\"10\"/>\n</report>"
+        << "строка 3, столбец";
+    QTest::newRow("number that is none") << "<report>\n<page size=\"A5\" left=\"ten\"/>\n</report>"
+                                         << "строка 2, столбец";
+  }
+
+  void templateEditorShowsWhereTheTemplateIsBroken() {
+    QFETCH(QString, text);
+    QFETCH(QString, place);
+    OrderFixture f;
+    PrintingDesk desk(f);
+    const fs::path file = f.home.Path() / "reports" / "order-form.xml";
+    TrxfOrder order;
+    TTemplateEditor editor(*desk.module->Data(), DemoCatalogue(), DesktopFormats(),
+                           {&order, nullptr}, file, nullptr);
+    QVERIFY(editor.PageCount() > 0);
+    const QImage laidOut = editor.PagesImage();
+    editor.TextEdit()->setPlainText(text);
+    editor.Relayout();
+    QVERIFY2(editor.StatusText().contains(QString::fromStdString(file.filename().string())) &&
+                 editor.StatusText().contains(place),
+             qPrintable(editor.StatusText()));
+    // The pages of the last good text stay.
+    QCOMPARE(editor.PagesImage(), laidOut);
+  }
+
+  void templateEditorLaysTheTextOutAfterAPauseAndSavesIt() {
+    OrderFixture f;
+    PrintingDesk desk(f);
+    const fs::path file = f.home.Path() / "reports" / "mine.xml";
+    TestHome::Put(file, "<report><page size=\"A5\"/></report>");
+    TrxfOrder order;
+    TTemplateEditor editor(*desk.module->Data(), DemoCatalogue(), DesktopFormats(),
+                           {&order, nullptr}, file, nullptr);
+    QVERIFY(!HasInk(editor.PagesImage()));
+    const QString text = QStringLiteral(
+        "<report><page size=\"A5\"/><report-header height=\"20\">"
+        "<text x=\"0\" y=\"0\" width=\"100\" height=\"10\" size=\"20\">Заголовок</text>"
+        "</report-header></report>");
+    editor.TextEdit()->setPlainText(text);
+    QVERIFY(!HasInk(editor.PagesImage()));  // not before the pause
+    QTRY_VERIFY(HasInk(editor.PagesImage()));
+    QCOMPARE(editor.StatusText(), QStringLiteral("Страниц: 1"));
+    QCOMPARE(TestHome::Get(file), std::string("<report><page size=\"A5\"/></report>"));
+    QVERIFY(editor.Save());
+    QCOMPARE(QString::fromStdString(TestHome::Get(file)), text);
   }
 };
 
