@@ -11,12 +11,15 @@
 #include "order_fixture.h"
 #include "reports/dm_report.h"
 #include "ui/catalog_dlg.h"
+#include "ui/document_hooks.h"
 #include "ui/main_form.h"
 #include "ui/order_form.h"
+#include "ui/order_selection_form.h"
 #include "ui/report_list_dlg.h"
 #include "ui/report_module.h"
 #include "ui/report_preview.h"
 #include "ui/template_editor.h"
+#include "window_fixture.h"
 
 namespace rxf::ui {
 
@@ -112,6 +115,48 @@ class DesktopPrintingTest : public QObject {
     QCOMPARE(preview.boundOrder, &form.Order());
     QCOMPARE(module.Data()->Order(), nullptr);
     QCOMPARE(f.ui.Entries().size(), std::size_t{0});
+  }
+
+  // The material list draws on the orders that the selection's rows were read from: they are held
+  // while the preview is open and freed when it has closed.
+  void selectionPrintHoldsTheRowsOrdersUntilThePreviewCloses() {
+    WindowFixture w;
+    const fs::path reports = w.home.Path() / "reports";
+    fs::copy(fs::path(RXF_DEMO_CATALOGUE).parent_path() / "reports", reports,
+             fs::copy_options::recursive);
+    w.config.ReportDir = PathText(reports);
+    TReportModule module(w.config, w.setup, w.ui, DesktopFormats());
+    module.SetCatalogue(DemoCatalogue());
+    w.context.Catalogue = &DemoCatalogue();
+    TMainForm main(w.config, w.setup, DesktopFormats());
+    w.context.Hooks = DesktopDocumentHooks(main, w.context, w.store, &module);
+    const fs::path a = WriteOrderFile(w.Orders() / "a.rfo370", {"A", "", "", 45000, {700, 800}});
+    TOrderSelectionForm form(w.context);
+    form.AddOrderFiles({a});
+
+    QString listTitle;
+    ShownPreview preview;
+    TrxfOrderSelection* boundSelection = nullptr;
+    bool matListHeld = false;
+    ModalHookScope hook([&](QDialog& dialog) -> int {
+      if (auto* list = dynamic_cast<TReportListDlg*>(&dialog)) {
+        listTitle = list->Grid()->item(0, 2)->text();
+        list->Grid()->setCurrentCell(0, 2);
+        list->PreviewButton()->click();
+      } else {
+        preview = ReadPreview(dialog, module);
+        boundSelection = module.Data()->Selection();
+        matListHeld = module.Data()->MatList() != nullptr;
+      }
+      return QDialog::Rejected;
+    });
+    form.PrintSelection();
+
+    QCOMPARE(listTitle, QStringLiteral("Ведомость материалов выборки"));
+    QVERIFY(preview.pages > 0);
+    QCOMPARE(boundSelection, &form.Selection());
+    QVERIFY(matListHeld);
+    QCOMPARE(module.Data()->MatList(), nullptr);
   }
 
   void catalogueBrowserPrintPreviewsTheCatalogueList() {
