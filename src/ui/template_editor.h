@@ -22,6 +22,7 @@ class TTemplateEditor : public QDialog {
   TTemplateEditor(TDM_Report& data, const TDM& dm, const FormatSettings& formats,
                   const TReportDocument& document, std::filesystem::path file, QWidget* owner);
 
+  const TReportDocument& Document() const { return document_; }
   QPlainTextEdit* TextEdit() const { return text_; }
   // The fault of the last layout, or the count of its pages.
   QString StatusText() const;

@@ -13,6 +13,7 @@
 #include "ui/catalog_dlg.h"
 #include "ui/document_hooks.h"
 #include "ui/main_form.h"
+#include "ui/main_order_commands.h"
 #include "ui/order_form.h"
 #include "ui/order_selection_form.h"
 #include "ui/report_list_dlg.h"
@@ -203,6 +204,46 @@ class DesktopPrintingTest : public QObject {
     });
     main.Actions().CatalogItem->trigger();
     QVERIFY(!printEnabled);
+  }
+
+  // The designer lays the chosen template out over the order the user is working on.
+  void designerOpensTheChosenTemplateOverTheActiveOrder() {
+    OrderFixture f;
+    PrintingDesk desk(f);
+    f.config.DeveloperMode = true;
+    TMainForm main(f.config, *f.setup, DesktopFormats());
+    QVERIFY(!main.Actions().ReportDesignItem->isEnabled());
+    main.SetReports(desk.module.get());
+    QVERIFY(main.Actions().ReportDesignItem->isEnabled());
+    main.SetOrderServices(std::make_unique<TOrderServices>(*f.services));
+    main.show();
+    TOrderForm* window = main.OrderCommands()->NewOrder();
+    window->Model().Append(f.DemoPosition(window->Order(), kDemoPositions[0], "001"));
+    QCOMPARE(main.OrderCommands()->ActiveOrder(), window);
+
+    QString chooserFolder, title;
+    int pages = 0;
+    TrxfOrder* laidOver = nullptr;
+    DialogLog log;
+    log.handlers["Шаблон отчета"] = [&](QDialog& dialog) {
+      auto& chooser = static_cast<QFileDialog&>(dialog);
+      chooserFolder = chooser.directory().absolutePath();
+      chooser.selectFile(QStringLiteral("order-form.xml"));
+      return int(QDialog::Accepted);
+    };
+    log.handlers["Дизайнер отчетов - order-form.xml"] = [&](QDialog& dialog) {
+      auto& editor = dynamic_cast<TTemplateEditor&>(dialog);
+      title = editor.windowTitle();
+      pages = editor.PageCount();
+      laidOver = editor.Document().Order;
+      return int(QDialog::Rejected);
+    };
+    main.Actions().ReportDesignItem->trigger();
+
+    QCOMPARE(chooserFolder, QString::fromStdString((f.home.Path() / "reports").string()));
+    QCOMPARE(title, QStringLiteral("Дизайнер отчетов - order-form.xml"));
+    QVERIFY(pages > 0);
+    QCOMPARE(laidOver, &window->Order());
   }
 
   void templateEditorShowsWhereTheTemplateIsBroken_data() {
