@@ -1,5 +1,6 @@
 // The print dialog and the preview window for ramulex-screenshots: the demo catalogue, the demo
-// report templates in a report folder of their own, and the catalogue list previewed.
+// report templates in a report folder of their own, the catalogue list previewed and the order form
+// in the report designer.
 #include "app/report_screenshots.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "reports/report_list.h"
 #include "ui/report_list_dlg.h"
 #include "ui/report_preview.h"
+#include "ui/template_editor.h"
 
 namespace rxf::app {
 
@@ -43,6 +45,9 @@ bool SaveReportScreenshots(const TConfiguration& config, const TrxfSetup& setup,
     ui::TReportPreviewForm preview(prepared, {}, {}, nullptr);
     preview.resize(900, 760);
     ok &= save(preview, "report-preview");
+    ui::TTemplateEditor editor(data, dm, DesktopFormats(), {&order, nullptr},
+                               reports / "order-form.xml", nullptr);
+    ok &= save(editor, "report-designer");
   }
   fs::remove_all(reports);
   return ok;

@@ -1,5 +1,6 @@
 #include "reports/template_reader.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QXmlStreamReader>
 #include <map>
@@ -29,6 +30,10 @@ class TemplateReader {
     QFile input(QString::fromStdString(file_.string()));
     if (!input.open(QIODevice::ReadOnly))
       throw Error(Format("Невозможно открыть шаблон отчета %s"_w, PathForMessage(file_)));
+    return Read(input);
+  }
+
+  TReportTemplate Read(QIODevice& input) {
     xml_.setDevice(&input);
     TReportTemplate report;
     report.File = file_;
@@ -447,6 +452,13 @@ class TemplateReader {
 
 TReportTemplate ReadReportTemplate(const std::filesystem::path& file) {
   return TemplateReader(file).Read();
+}
+
+TReportTemplate ReadReportTemplateText(const QByteArray& text, const std::filesystem::path& file) {
+  QBuffer input;
+  input.setData(text);
+  input.open(QIODevice::ReadOnly);
+  return TemplateReader(file).Read(input);
 }
 
 }  // namespace rxf

@@ -3,6 +3,7 @@
 // naming the file, the line and the column.
 #pragma once
 
+#include <QByteArray>
 #include <filesystem>
 
 #include "reports/report_template.h"
@@ -10,5 +11,8 @@
 namespace rxf {
 
 TReportTemplate ReadReportTemplate(const std::filesystem::path& file);
+// The template as the file would read with text in it (an editor's unsaved text): faults name the
+// file and pictures are found beside it.
+TReportTemplate ReadReportTemplateText(const QByteArray& text, const std::filesystem::path& file);
 
 }  // namespace rxf

@@ -49,7 +49,11 @@ TCatalogDlg::TCatalogDlg(TCatalogueEditor& editor, const FormatSettings& formats
           },
           this)) {
   setWindowTitle(QStringLiteral("Справочник комплектующих"));
-  printButton_->setEnabled(false);  // the catalogue list report comes with the reports
+  printButton_->setEnabled(false);
+  connect(printButton_, &QPushButton::clicked, this, [this] {
+    if (printList_)
+      printList_();
+  });
   articles_.Grid->SetColumnWidths({110, 150, 150, 150, 80, 70, 130, 300, 60, 80});
   articles_.Grid->horizontalHeader()->setStretchLastSection(false);
 
@@ -68,6 +72,11 @@ TCatalogDlg::TCatalogDlg(TCatalogueEditor& editor, const FormatSettings& formats
     setGeometry(area.adjusted(50, 50, -50, -50));
   else
     resize(900, 560);
+}
+
+void TCatalogDlg::SetPrintList(std::function<void()> printList) {
+  printList_ = std::move(printList);
+  printButton_->setEnabled(static_cast<bool>(printList_));
 }
 
 // Whatever closes the dialog, a changed row is stored; one the catalogue refuses is dropped.

@@ -1,10 +1,11 @@
 // "Справочник комплектующих": the article catalogue in an editable grid (articles, the makers'
 // articles, price, currency and price group chosen from their tables, name, unit, the dummy
-// mark) with a record navigator. The print button shows the catalogue list once reports exist;
-// until then it is disabled.
+// mark) with a record navigator. The print button shows the catalogue list where the desktop can
+// print; elsewhere it is disabled.
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "ui/db_navigator.h"
 #include "ui/qt_ui_services.h"
@@ -25,6 +26,8 @@ class TCatalogDlg : public QDialog {
   TDBGrid* Grid() const { return articles_.Grid; }
   TDBNavigator* Navigator() const { return navigator_; }
   QPushButton* PrintButton() const { return printButton_; }
+  // What the print button does; it is enabled from then on.
+  void SetPrintList(std::function<void()> printList);
   TReadOnlyBanner* Banner() const { return banner_; }
   void done(int result) override;
 
@@ -34,6 +37,7 @@ class TCatalogDlg : public QDialog {
   TDBNavigator* navigator_;
   QPushButton* printButton_;
   TReadOnlyBanner* banner_;
+  std::function<void()> printList_;
 };
 
 }  // namespace rxf::ui

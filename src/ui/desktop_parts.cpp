@@ -16,10 +16,24 @@
 #include "ui/main_registry_commands.h"
 #include "ui/order_file_dialogs.h"
 #include "ui/qt_text.h"
+#include "ui/report_module.h"
 #include "ui/splash_form.h"
 #include "ui/window_context.h"
 
 namespace rxf::ui {
+
+namespace {
+
+// "Печать" of the order windows; none without a report module that can print.
+TOrderPrinter OrderPrinter(TReportModule* reports) {
+  if (!reports || !reports->CanPrint())
+    return {};
+  return [reports](TrxfOrder& order, const FormatSettings& formats, QWidget* owner) {
+    reports->PrintDocument({&order, nullptr}, formats, owner);
+  };
+}
+
+}  // namespace
 
 TDesktopParts::TDesktopParts(TRunContext& run) : run_(run) {}
 
@@ -55,6 +69,15 @@ void TDesktopParts::SetTitle(std::string_view title) {
     splash_->setWindowTitle(ToQ(title));
 }
 
+// A report list that cannot be opened is reported; the desktop then runs without printing.
+void TDesktopParts::CreateReportModule() {
+  try {
+    reports_ = std::make_unique<TReportModule>(run_.Config, *run_.Setup, run_.Ui, run_.Formats);
+  } catch (const Error& e) {
+    run_.Ui.ShowError(e.what());
+  }
+}
+
 void TDesktopParts::CreateMainWindow() {
   mainForm_ = std::make_unique<TMainForm>(run_.Config, *run_.Setup, run_.Formats);
   windows_ = std::make_unique<TWindowContext>(
@@ -85,29 +108,26 @@ void TDesktopParts::OpenCatalogTables() {
     catalogue_.reset();
     run_.Ui.ShowError(e.what());
   }
+  if (catalogue_ && reports_)
+    reports_->SetCatalogue(*catalogue_);
   if (!mainForm_)
     return;
   mainForm_->SetCatalogue(editor_.get());
+  mainForm_->SetReports(reports_.get());
   // Order windows need the catalogue and the registry.
   if (catalogue_ && registry_)
     mainForm_->SetOrderServices(std::make_unique<TOrderServices>(TOrderServices{
-        run_.Config,
-        *run_.Setup,
-        run_.Store,
-        run_.Ui,
-        *catalogue_,
-        *registry_,
-        run_.Formats,
+        run_.Config, *run_.Setup, run_.Store, run_.Ui, *catalogue_, *registry_, run_.Formats,
         OrderSaveDialog(run_.Config, mainForm_.get()),
         OrderOpenDialog(run_.Config, mainForm_.get()),
         MakeFittingsEditor(*catalogue_, *run_.Setup, run_.Ui, run_.Formats, mainForm_.get()),
-        {},
+        OrderPrinter(reports_.get()),
         [](QWidget* owner) { return std::make_unique<TAniProgress>(owner); }}));
   if (!windows_)
     return;
   windows_->Catalogue = catalogue_.get();
   if (catalogue_)
-    windows_->Hooks = DesktopDocumentHooks(*mainForm_, *windows_, run_.Store);
+    windows_->Hooks = DesktopDocumentHooks(*mainForm_, *windows_, run_.Store, reports_.get());
 }
 
 void TDesktopParts::QueueFirstAction(TFirstAction action) {
@@ -132,6 +152,7 @@ void TDesktopParts::DestroyParts() {
   registryCommands_ = nullptr;
   windows_.reset();
   registry_.reset();
+  reports_.reset();
   editor_.reset();
   catalogue_.reset();
   splash_.reset();

@@ -1,6 +1,6 @@
 // The desktop's side of start-up and exit: the firm dialog, the splash window, the catalogue and
 // registry databases and the main window, created and destroyed in the order the core's run asks.
-// The report list and the vendor news do not exist on this desktop yet: their steps do nothing.
+// The vendor news do not exist on this desktop yet: their steps do nothing.
 #pragma once
 
 #include <memory>
@@ -17,6 +17,7 @@ namespace rxf::ui {
 
 class TMainForm;
 class TMainRegistryCommands;
+class TReportModule;
 class TSplashForm;
 struct TWindowContext;
 
@@ -33,7 +34,7 @@ class TDesktopParts : public TApplicationParts {
   void SetSplashProgress(int percent) override;
   void CloseSplash() override;
   void SetTitle(std::string_view title) override;
-  void CreateReportModule() override {}
+  void CreateReportModule() override;
   void CreateCatalogModule() override {}
   void CreateMainWindow() override;
   void CreateExportFilters() override {}
@@ -50,11 +51,14 @@ class TDesktopParts : public TApplicationParts {
   // What the registry and selection windows work with; its hooks reach the windows built elsewhere.
   TWindowContext* Windows() const { return windows_.get(); }
   TMainRegistryCommands* RegistryCommands() const { return registryCommands_; }
+  // None when the report list could not be opened: nothing prints then.
+  TReportModule* Reports() const { return reports_.get(); }
 
  private:
   TRunContext& run_;
   std::unique_ptr<TSplashForm> splash_;
   std::unique_ptr<TDM> catalogue_;
+  std::unique_ptr<TReportModule> reports_;  // reads the catalogue; the windows print through it
   std::unique_ptr<TCatalogueEditor> editor_;
   std::unique_ptr<TOrderRegistry> registry_;
   std::unique_ptr<TWindowContext> windows_;

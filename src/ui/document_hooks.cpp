@@ -4,12 +4,13 @@
 #include "ui/export_dlg.h"
 #include "ui/main_form.h"
 #include "ui/main_order_commands.h"
+#include "ui/report_module.h"
 #include "ui/selection_prop_dlg.h"
 
 namespace rxf::ui {
 
 TDocumentHooks DesktopDocumentHooks(TMainForm& main, const TWindowContext& context,
-                                    UserStore& store) {
+                                    UserStore& store, TReportModule* reports) {
   TDocumentHooks hooks;
   hooks.OpenOrder = [&main](const std::filesystem::path& file) {
     if (TOrderCommands* orders = main.OrderCommands())
@@ -26,6 +27,11 @@ TDocumentHooks DesktopDocumentHooks(TMainForm& main, const TWindowContext& conte
                                        *context.Catalogue, formats,       context.Ui};
     ExecuteExportDialog(format, exportContext, nullptr, &selection, owner);
   };
+  if (reports && reports->CanPrint())
+    hooks.PrintSelection = [reports](TrxfOrderSelection& selection, const FormatSettings& formats,
+                                     QWidget* owner) {
+      reports->PrintDocument({nullptr, &selection}, formats, owner);
+    };
   return hooks;
 }
 

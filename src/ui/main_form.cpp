@@ -14,21 +14,28 @@
 #include <QToolButton>
 
 #include "catalogue/catalogue_editor.h"
+#include "documents/order.h"
 #include "foundation/currency_load_file.h"
 #include "foundation/datetime.h"
+#include "foundation/disk_path.h"
 #include "foundation/error.h"
 #include "ui/about_dlg.h"
 #include "ui/catalog_dlg.h"
 #include "ui/currency_dlg.h"
+#include "ui/file_dialogs.h"
 #include "ui/firm_info_dlg.h"
 #include "ui/ftp_setup_dlg.h"
 #include "ui/main_order_commands.h"
 #include "ui/modal.h"
 #include "ui/options_dlg.h"
+#include "ui/order_form.h"
 #include "ui/presentation_form.h"
 #include "ui/price_group_dlg.h"
 #include "ui/printer_setup.h"
 #include "ui/qt_text.h"
+#include "ui/qt_ui_services.h"
+#include "ui/report_module.h"
+#include "ui/template_editor.h"
 
 namespace rxf::ui {
 
@@ -87,6 +94,11 @@ void TMainForm::SetCatalogue(TCatalogueEditor* catalogue) {
     reference->setEnabled(catalogue_ != nullptr);
 }
 
+void TMainForm::SetReports(TReportModule* reports) {
+  reports_ = reports;
+  actions_.ReportDesignItem->setEnabled(reports_ && reports_->CanPrint());
+}
+
 QMdiSubWindow* TMainForm::AddChild(QWidget* child) {
   QMdiSubWindow* window = mdiArea_->addSubWindow(child);
   window->setAttribute(Qt::WA_DeleteOnClose);
@@ -128,6 +140,7 @@ void TMainForm::ConnectActions() {
   connect(actions_.FTPItem, &QAction::triggered, this,
           [this] { TFTPSetupDlg(setup_, formats_, this).Execute(); });
   connect(actions_.CatalogItem, &QAction::triggered, this, &TMainForm::ShowCatalog);
+  connect(actions_.ReportDesignItem, &QAction::triggered, this, &TMainForm::ShowReportDesigner);
   connect(actions_.PriceGrpItem, &QAction::triggered, this, &TMainForm::ShowPriceGroups);
   connect(actions_.CascadeItem, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
   connect(actions_.TileItem, &QAction::triggered, mdiArea_, &QMdiArea::tileSubWindows);
@@ -278,7 +291,35 @@ void TMainForm::ShowCatalog() {
     return;
   const QRect area(mdiArea_->mapToGlobal(QPoint(0, 0)), mdiArea_->size());
   TCatalogDlg articles(*catalogue_, formats_, area, this);
+  if (reports_ && reports_->CanPrint())
+    articles.SetPrintList([this, &articles] { reports_->PreviewCatalogueList(&articles); });
   ExecModal(articles);
+}
+
+// A template of the report folder, laid out over the order of the active order window: the order
+// the user is working on. Without one an empty order shows the template's bands and headings.
+void TMainForm::ShowReportDesigner() {
+  if (!reports_ || !reports_->CanPrint())
+    return;
+  const TFileDialogSpec spec{QStringLiteral("Шаблон отчета"),
+                             {QStringLiteral("Шаблоны отчетов (*.xml)")},
+                             1,
+                             QString::fromStdString(DiskPath(config_.ReportDir).string()),
+                             QStringLiteral("xml"),
+                             QString()};
+  const std::optional<TOpenChoice> choice = RunOpenDialog(spec, this);
+  if (!choice || choice->Files.isEmpty())
+    return;
+  TrxfOrder empty;
+  TOrderForm* active = orderCommands_ ? orderCommands_->ActiveOrder() : nullptr;
+  TrxfOrder& order = active ? active->Order() : empty;
+  try {
+    TTemplateEditor editor(*reports_->Data(), *reports_->Catalogue(), formats_, {&order, nullptr},
+                           std::filesystem::path(choice->Files.first().toStdString()), this);
+    ExecModal(editor);
+  } catch (const Error& e) {
+    QtUiServices().ShowError(e.what());
+  }
 }
 
 void TMainForm::ShowFirmInfo() {

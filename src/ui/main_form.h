@@ -30,6 +30,7 @@ class TCatalogueEditor;
 namespace rxf::ui {
 
 class TOrderCommands;
+class TReportModule;
 struct TOrderServices;
 
 inline constexpr const char* kDesignedCaption = "Ramulex ZUZADEVOR";
@@ -47,6 +48,8 @@ class TMainForm : public QMainWindow {
 
   // The catalogue the reference dialogs show and edit; none when it could not be opened.
   void SetCatalogue(TCatalogueEditor* catalogue);
+  // The report module the catalogue list and the report designer work with; none leaves them off.
+  void SetReports(TReportModule* reports);
   // The printer of the run, as the printer setup left it; made when first asked for.
   QPrinter& Printer();
   // The currency-rate dialog under the currency item's caption; confirmed with OK while rates
@@ -81,11 +84,13 @@ class TMainForm : public QMainWindow {
   void ShowAbout();
   void ShowPriceGroups();
   void ShowCatalog();
+  void ShowReportDesigner();
 
   const TConfiguration& config_;
   TrxfSetup& setup_;
   const FormatSettings formats_;
   TCatalogueEditor* catalogue_ = nullptr;
+  TReportModule* reports_ = nullptr;
   TRecClipBoard clipboard_;  // the record clipboard of the run
   std::unique_ptr<QPrinter> printer_;
   QMdiArea* mdiArea_;

@@ -112,7 +112,7 @@ void TOrderForm::ShowProperties() {
 
 void TOrderForm::PrintOrder() {
   if (services_.PrintOrder && rules_.Print)
-    services_.PrintOrder(order_);
+    services_.PrintOrder(order_, formats_, this);
 }
 
 namespace {

@@ -32,8 +32,9 @@ namespace rxf::ui {
 // applied; false when cancelled. An Error leaves the position for the caller to discard.
 using TFittingsDialog = std::function<bool(TrxfConstruction& position)>;
 
-// The report list dialog for the order.
-using TOrderPrinter = std::function<void(TrxfOrder& order)>;
+// The report list dialog for the order, money shown in formats.
+using TOrderPrinter =
+    std::function<void(TrxfOrder& order, const FormatSettings& formats, QWidget* owner)>;
 
 // The window that shows a long operation's progress, made for one operation.
 using TProgressMaker = std::function<std::unique_ptr<TRecalcProgress>(QWidget* owner)>;

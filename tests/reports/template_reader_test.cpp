@@ -98,5 +98,29 @@ TEST(TemplateReader, MissingFileIsNamed) {
   }
 }
 
+// An editor's unsaved text reads as its file would: pictures beside the file, faults naming it.
+TEST(TemplateReader, TextReadsAsItsFileWould) {
+  TempDir folder;
+  std::filesystem::copy_file(std::filesystem::path(RXF_DEMO_CATALOGUE) / "logo.png",
+                             folder / "logo.png");
+  const auto file = folder / "unsaved.xml";
+  const auto report = ReadReportTemplateText(R"(<report><report-header height="20">
+<picture x="0" y="0" width="30" height="20" file="logo.png"/></report-header></report>)",
+                                             file);
+  ASSERT_TRUE(report.ReportHeader.has_value());
+  ASSERT_EQ(report.ReportHeader->Objects.size(), 1u);
+  EXPECT_FALSE(report.ReportHeader->Objects[0].Picture.isNull());
+  EXPECT_EQ(report.File, file);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  try {
+    ReadReportTemplateText("<report>\n<page size=\"A5\" left=\"ten\"/></report>", file);
+    FAIL() << "a number that is none was taken";
+  } catch (const Error& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("unsaved.xml"), std::string::npos) << message;
+    EXPECT_NE(message.find("строка 2"_w), std::string::npos) << message;
+  }
+}
+
 }  // namespace
 }  // namespace rxf::test

@@ -55,7 +55,7 @@ struct Desktop {
                        {}}));
     context = std::make_unique<TWindowContext>(
         TWindowContext{config, *setup, ui, formats, registry.get(), &DemoCatalogue(), {}});
-    context->Hooks = DesktopDocumentHooks(*main, *context, store);
+    context->Hooks = DesktopDocumentHooks(*main, *context, store, nullptr);
     commands = new TMainRegistryCommands(*main, *context);
     main->resize(1000, 700);
     main->show();

@@ -322,7 +322,7 @@ class OrderWindowTest : public QObject {
 
   void printAndRecalculateNeedAnIncludedPosition() {
     OrderFixture f;
-    f.services->PrintOrder = [](TrxfOrder&) {};
+    f.services->PrintOrder = [](TrxfOrder&, const FormatSettings&, QWidget*) {};
     TOrderForm form(*f.services);
     QVERIFY(!form.Rules().Print && !form.Rules().Recalc);
     QVERIFY(!form.Actions().RecalcItem->isEnabled());
