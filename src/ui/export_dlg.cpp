@@ -166,6 +166,18 @@ void TExportDlg::ProposeFileName() {
   fileName_->setText(ToQ(ExportFileName(format_, exportDir_, FromQ(firmId_->text()), number)));
 }
 
+std::string_view ExportQuestion(TExportFormat format) {
+  switch (format) {
+    case TExportFormat::TBM:
+      return "Экспортировать данные в формат \"ТБМ Навигатор\"?"_w;
+    case TExportFormat::Vorne:
+      return "Экспортировать данные в формат \"Ворне Бела\"?"_w;
+    case TExportFormat::XML:
+      break;
+  }
+  return "Экспортировать данные в формат \"XML\"?"_w;
+}
+
 bool ExecuteExportDialog(TExportFormat format, const TExportContext& context,
                          const TrxfOrder* order, const TrxfOrderSelection* selection,
                          QWidget* owner) {

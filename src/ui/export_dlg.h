@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <string>
+#include <string_view>
 
 #include "exports/export_run.h"
 
@@ -64,6 +65,9 @@ class TKMExpVBHDlg : public TExportDlg {
   TKMExpVBHDlg(std::string exportDir, const FormatSettings& formats, QWidget* owner)
       : TExportDlg(TExportFormat::XML, std::move(exportDir), formats, owner) {}
 };
+
+// The question that asks whether to export the document in format (Windows-1251).
+std::string_view ExportQuestion(TExportFormat format);
 
 // Runs the export of the order or, when order is null, of the selection, with its dialog. False
 // when there is no document or the dialog was cancelled; a file that cannot be written is shown.

@@ -115,22 +115,6 @@ void TOrderForm::PrintOrder() {
     services_.PrintOrder(order_, formats_, this);
 }
 
-namespace {
-
-std::string_view ExportQuestion(TExportFormat format) {
-  switch (format) {
-    case TExportFormat::TBM:
-      return "Экспортировать данные в формат \"ТБМ Навигатор\"?"_w;
-    case TExportFormat::Vorne:
-      return "Экспортировать данные в формат \"Ворне Бела\"?"_w;
-    case TExportFormat::XML:
-      break;
-  }
-  return "Экспортировать данные в формат \"XML\"?"_w;
-}
-
-}  // namespace
-
 void TOrderForm::ExportOrder(TExportFormat format) {
   UiServices& ui = services_.Ui;
   if (!order_.HasIncluded() || !ui.AskConfirm(ExportQuestion(format)))

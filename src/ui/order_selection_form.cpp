@@ -24,6 +24,7 @@
 #include "foundation/paths.h"
 #include "foundation/text.h"
 #include "ui/deferred.h"
+#include "ui/export_dlg.h"
 #include "ui/file_choice.h"
 #include "ui/modal.h"
 #include "ui/order_list_form.h"
@@ -49,18 +50,6 @@ QLabel* StatusPanel(QWidget* parent) {
 auto Shown(const TrxfOrderSelectionItem& item) {
   return std::make_tuple(item.OrderNo, item.PosNo, item.Width, item.Height, item.Count,
                          item.ProductName, item.OrderFile, item.Included);
-}
-
-std::string_view ExportQuestion(TExportFormat format) {
-  switch (format) {
-    case TExportFormat::TBM:
-      return "Экспортировать данные в формат \"ТБМ Навигатор\"?"_w;
-    case TExportFormat::Vorne:
-      return "Экспортировать данные в формат \"Ворне Бела\"?"_w;
-    case TExportFormat::XML:
-      break;
-  }
-  return "Экспортировать данные в формат \"XML\"?"_w;
 }
 
 }  // namespace
