@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 #include "catalogue/data_module.h"
 #include "catalogue/param_lookups.h"
@@ -24,7 +25,7 @@
 #include "foundation/datetime.h"
 #include "foundation/error.h"
 #include "foundation/text.h"
-#include "ui/code_combo.h"
+#include "ui/lookup_combo.h"
 #include "ui/modal.h"
 #include "ui/num_edit.h"
 #include "ui/qt_date.h"
@@ -45,18 +46,24 @@ std::string CellText(const RowRef& row, std::string_view column) {
   return {};
 }
 
-std::vector<TCodeItem> Items(const TableView& view, const std::vector<RowIndex>& rows,
-                             std::string_view codeColumn, std::string_view nameColumn) {
-  std::vector<TCodeItem> items;
+// A code is shown by its name, or by itself when it has none.
+QString Caption(const std::string& code, const std::string& name) {
+  return ToQ(name.empty() ? code : name);
+}
+
+std::vector<TLookupEntry> Items(const TableView& view, const std::vector<RowIndex>& rows,
+                                std::string_view codeColumn, std::string_view nameColumn) {
+  std::vector<TLookupEntry> items;
   for (const RowIndex row : rows) {
     const RowRef ref(view.Table(), row);
-    items.push_back({CellText(ref, codeColumn), CellText(ref, nameColumn)});
+    const std::string code = CellText(ref, codeColumn);
+    items.push_back({code, Caption(code, CellText(ref, nameColumn))});
   }
   return items;
 }
 
-std::vector<TCodeItem> AllItems(const TableView& view, std::string_view codeColumn,
-                                std::string_view nameColumn) {
+std::vector<TLookupEntry> AllItems(const TableView& view, std::string_view codeColumn,
+                                   std::string_view nameColumn) {
   const auto rows = view.Rows();
   return Items(view, {rows.begin(), rows.end()}, codeColumn, nameColumn);
 }
@@ -72,14 +79,27 @@ QLineEdit* TextEdit(const char* name, QWidget* parent) {
   return edit;
 }
 
-TCodeCombo* Lookup(const char* name, TCodeCombo::Loader loader, QWidget* parent) {
-  auto* combo = new TCodeCombo(std::move(loader), parent);
+// The name of a code, also of one that a list's filter leaves out; empty when it has none.
+using NameOf = std::function<std::string(const std::string& code)>;
+
+TLookupCombo* Lookup(const char* name, TLookupCombo::Source source, NameOf nameOf,
+                     QWidget* parent) {
+  auto* combo = new TLookupCombo(
+      std::move(source),
+      [nameOf = std::move(nameOf)](const std::string& code) { return Caption(code, nameOf(code)); },
+      parent);
   combo->setObjectName(QString::fromLatin1(name));
+  combo->setMinimumContentsLength(24);
   return combo;
 }
 
-std::int32_t CodeNumber(const TCodeCombo& combo) {
-  return StrToIntOrZero(combo.Code());
+std::int32_t CodeNumber(const TLookupCombo& combo) {
+  return StrToIntOrZero(combo.Id());
+}
+
+// The name of a numbered parameter, by one of the catalogue's name lookups.
+NameOf NumberNameOf(const TDM& dm, std::string (*name)(const TDM&, std::int32_t)) {
+  return [&dm, name](const std::string& code) { return name(dm, StrToIntOrZero(code)); };
 }
 
 std::string KitName(const TDM& dm, const std::string& kitId) {
@@ -157,41 +177,42 @@ QWidget* TOrderPropDlg::BuildTechnicalPage() {
       [&dm] {
         return Items(dm.T_SysList(), dm.T_SysList().Query("Group=1 and Use=1"), "ID", "Name");
       },
-      page);
+      [&dm](const std::string& code) { return GetSystemName(dm, code); }, page);
   profSys_ = Lookup(
       "ProfSysCombo",
       [this, &dm] {
-        const std::string system = furnSys_->Code();
+        const std::string system = furnSys_->Id();
         if (system.empty())
           return AllItems(dm.T_SysProf(), "SchlSysID", "Name");
         const std::string filter = Format("FurnSysID='%d'", SystemFamily(StrToIntOrZero(system)));
         return Items(dm.T_SysProf(), dm.T_SysProf().Query(filter), "SchlSysID", "Name");
       },
-      page);
+      [&dm](const std::string& code) { return GetSchlSysName(dm, code); }, page);
   const auto colours = [&dm] { return AllItems(dm.T_COLORSET(), "Color", "Name"); };
-  innerColor_ = Lookup("InnerProfColorCombo", colours, page);
-  outerColor_ = Lookup("OuterProfColorCombo", colours, page);
+  const NameOf colourName = [&dm](const std::string& code) { return GetColorName(dm, code); };
+  innerColor_ = Lookup("InnerProfColorCombo", colours, colourName, page);
+  outerColor_ = Lookup("OuterProfColorCombo", colours, colourName, page);
   furnColor_ = Lookup(
       "FurnColorCombo",
       [this, &dm] {
         const std::string filter =
-            Format("System='%s'", ReplaceText(furnSys_->Code(), "'", "''", false, false));
-        std::vector<TCodeItem> items =
+            Format("System='%s'", ReplaceText(furnSys_->Id(), "'", "''", false, false));
+        std::vector<TLookupEntry> items =
             Items(dm.T_SysColor(), dm.T_SysColor().Query(filter), "ID", "ID");
-        for (TCodeItem& item : items)
-          item.Name = GetColorName(dm, item.Code);
+        for (TLookupEntry& item : items)
+          item.Caption = Caption(item.Id, GetColorName(dm, item.Id));
         return items;
       },
-      page);
+      colourName, page);
   handle_ = Lookup(
       "HandleCombo",
       [this, &dm] {
         std::int32_t group = 0;
         try {
-          group = GetSystemCommonGrp(dm, furnSys_->Code(), false);
+          group = GetSystemCommonGrp(dm, furnSys_->Id(), false);
         } catch (const Error& e) {
           services_.Ui.ShowError(e.what());
-          return std::vector<TCodeItem>();
+          return std::vector<TLookupEntry>();
         }
         const std::string filter = Format(
             "(Group=%d or Group=%d or Group=%d) and Use=%d and "
@@ -199,17 +220,29 @@ QWidget* TOrderPropDlg::BuildTechnicalPage() {
             30, 31, 32, 1, group, SystemFamily(group), 0);
         return Items(dm.T_FrnComp(), dm.T_FrnComp().Query(filter), "ID", "Name");
       },
-      page);
+      [&dm](const std::string& code) { return KitName(dm, code); }, page);
   falz_ = Lookup(
-      "FalzCombo", [&dm] { return AllItems(dm.T_FalzList(), "ID", "Name"); }, page);
+      "FalzCombo", [&dm] { return AllItems(dm.T_FalzList(), "ID", "Name"); },
+      NumberNameOf(dm, GetFalzName), page);
   dorn_ = Lookup(
-      "DornCombo", [&dm] { return AllItems(dm.T_DornList(), "ID", "Name"); }, page);
+      "DornCombo", [&dm] { return AllItems(dm.T_DornList(), "ID", "Name"); },
+      NumberNameOf(dm, GetDornName), page);
   stulp_ = Lookup(
-      "StulpCombo", [&dm] { return AllItems(dm.T_StulpList(), "ID", "Name"); }, page);
+      "StulpCombo", [&dm] { return AllItems(dm.T_StulpList(), "ID", "Name"); },
+      NumberNameOf(dm, GetStulpName), page);
   openType_ = Lookup(
-      "OpenTypeCombo", [&dm] { return AllItems(dm.T_OpenList(), "ID", "Name"); }, page);
+      "OpenTypeCombo", [&dm] { return AllItems(dm.T_OpenList(), "ID", "Name"); },
+      NumberNameOf(dm, GetOpenName), page);
+  const auto materials = [&dm] { return AllItems(dm.T_Material(), "ID", "Name"); };
   material_ = Lookup(
-      "MaterialCombo", [&dm] { return AllItems(dm.T_Material(), "ID", "Name"); }, page);
+      "MaterialCombo", materials,
+      [materials](const std::string& code) {
+        for (const TLookupEntry& material : materials())
+          if (material.Id == code)
+            return FromQ(material.Caption);
+        return std::string();
+      },
+      page);
   auto* form = new QFormLayout(page);
   form->addRow(QStringLiteral("Система отв. планок"), profSys_);
   form->addRow(QStringLiteral("Цвет профиля (изнутри)"), innerColor_);
@@ -274,23 +307,17 @@ void TOrderPropDlg::Fill(const TrxfOrder& order) {
   // The lists that depend on the fittings system are filled after it; the handle list only when it
   // drops down, since it reports a system missing from the catalogue.
   // A code that a list does not offer (its filter leaves it out) is shown by its name.
-  const TDM& dm = services_.Catalogue;
-  const auto show = [](TCodeCombo* combo, const std::string& code, const std::string& name) {
-    combo->Reload();
-    combo->SetCode(code, name);
-  };
-  show(furnSys_, order.FurnSys, GetSystemName(dm, order.FurnSys));
-  show(profSys_, order.ProfSys, GetSchlSysName(dm, order.ProfSys));
-  show(innerColor_, order.InnerProfColor, GetColorName(dm, order.InnerProfColor));
-  show(outerColor_, order.OuterProfColor, GetColorName(dm, order.OuterProfColor));
-  show(furnColor_, order.FurnColor, GetColorName(dm, order.FurnColor));
-  handle_->clear();
-  handle_->SetCode(order.Handle, KitName(dm, order.Handle));
-  show(falz_, NumberText(order.Falz), GetFalzName(dm, order.Falz));
-  show(dorn_, NumberText(order.Dorn), GetDornName(dm, order.Dorn));
-  show(stulp_, NumberText(order.StulpType), GetStulpName(dm, order.StulpType));
-  show(openType_, NumberText(order.OpenType), GetOpenName(dm, order.OpenType));
-  show(material_, NumberText(order.Material), {});
+  furnSys_->SetId(order.FurnSys);
+  profSys_->SetId(order.ProfSys);
+  innerColor_->SetId(order.InnerProfColor);
+  outerColor_->SetId(order.OuterProfColor);
+  furnColor_->SetId(order.FurnColor);
+  handle_->SetId(order.Handle);
+  falz_->SetId(NumberText(order.Falz));
+  dorn_->SetId(NumberText(order.Dorn));
+  stulp_->SetId(NumberText(order.StulpType));
+  openType_->SetId(NumberText(order.OpenType));
+  material_->SetId(NumberText(order.Material));
   rates_->Load(order.Currencies, order.Currency);
   ndsTax_->SetAsFloat(order.NDSTax);
   priceGroup_->setCurrentIndex(order.PriceGroupNo);
@@ -348,12 +375,12 @@ void TOrderPropDlg::Store(TrxfOrder& order, bool& pricesChanged) const {
   order.RegDate = FromQDate(date);
   order.RegDateChecked = dateChecked_->isChecked();
   order.Note = TextToLines(FromQ(note_->toPlainText()));
-  order.ProfSys = profSys_->Code();
-  order.InnerProfColor = innerColor_->Code();
-  order.OuterProfColor = outerColor_->Code();
-  order.FurnSys = furnSys_->Code();
-  order.FurnColor = furnColor_->Code();
-  order.Handle = handle_->Code();
+  order.ProfSys = profSys_->Id();
+  order.InnerProfColor = innerColor_->Id();
+  order.OuterProfColor = outerColor_->Id();
+  order.FurnSys = furnSys_->Id();
+  order.FurnColor = furnColor_->Id();
+  order.Handle = handle_->Id();
   order.Falz = CodeNumber(*falz_);
   order.Dorn = CodeNumber(*dorn_);
   order.StulpType = CodeNumber(*stulp_);

@@ -19,7 +19,7 @@ class QTabWidget;
 
 namespace rxf::ui {
 
-class TCodeCombo;
+class TLookupCombo;
 class TNumEdit;
 class TRateList;
 
@@ -58,17 +58,17 @@ class TOrderPropDlg : public QDialog {
   QLineEdit* address_;
   QLineEdit* phones_;
   QLineEdit* remark_;
-  TCodeCombo* profSys_;
-  TCodeCombo* innerColor_;
-  TCodeCombo* outerColor_;
-  TCodeCombo* furnSys_;
-  TCodeCombo* furnColor_;
-  TCodeCombo* handle_;
-  TCodeCombo* falz_;
-  TCodeCombo* dorn_;
-  TCodeCombo* stulp_;
-  TCodeCombo* openType_;
-  TCodeCombo* material_;
+  TLookupCombo* profSys_;
+  TLookupCombo* innerColor_;
+  TLookupCombo* outerColor_;
+  TLookupCombo* furnSys_;
+  TLookupCombo* furnColor_;
+  TLookupCombo* handle_;
+  TLookupCombo* falz_;
+  TLookupCombo* dorn_;
+  TLookupCombo* stulp_;
+  TLookupCombo* openType_;
+  TLookupCombo* material_;
   TRateList* rates_;
   TNumEdit* ndsTax_;
   QComboBox* priceGroup_;

@@ -12,8 +12,8 @@
 #include "documents/last_order_no.h"
 #include "documents/order.h"
 #include "documents/order_selection.h"
+#include "fittings_answers.h"
 #include "order_fixture.h"
-#include "ui/code_combo.h"
 #include "ui/export_dlg.h"
 #include "ui/order_prop_dlg.h"
 #include "ui/qt_text.h"
@@ -254,8 +254,7 @@ class PropertyDialogsTest : public QObject {
     int profSysIndex = 0;
     QVERIFY(RunOrderDialog(f, order, pricesChanged, [&profSysIndex](QDialog& dialog) {
       profSysIndex = Child<QComboBox>(dialog, "ProfSysCombo")->currentIndex();
-      auto* material = Child<QComboBox>(dialog, "MaterialCombo");
-      material->setCurrentIndex(material->findText("Дерево"));
+      Pick(Child<TLookupCombo>(dialog, "MaterialCombo"), "3");  // "Дерево"
       return int(QDialog::Accepted);
     }));
     QCOMPARE(profSysIndex, -1);  // an order without a counter-plate system shows none
@@ -267,8 +266,8 @@ class PropertyDialogsTest : public QObject {
   }
 
   // The colour and handle lists are those of the chosen fittings system, filled when they drop
-  // down (a chosen code stays chosen); a system the catalogue lacks is reported when the handle
-  // list opens.
+  // down (a chosen code stays chosen, shown though the list leaves it out); a system the catalogue
+  // lacks is reported when the handle list opens.
   void theTechnicalListsFollowTheFittingsSystem() {
     OrderFixture f;
     TrxfOrder order;
@@ -278,7 +277,7 @@ class PropertyDialogsTest : public QObject {
     bool pricesChanged = false;
     QStringList offered;
     const auto dropDown = [&offered](QDialog& dialog, const char* name) {
-      auto* combo = Child<TCodeCombo>(dialog, name);
+      auto* combo = Child<TLookupCombo>(dialog, name);
       combo->showPopup();
       combo->hidePopup();
       QStringList items;
@@ -289,19 +288,19 @@ class PropertyDialogsTest : public QObject {
     QVERIFY(RunOrderDialog(f, order, pricesChanged, [&](QDialog& dialog) {
       dropDown(dialog, "FurnColorCombo");
       dropDown(dialog, "HandleCombo");
-      auto* handle = Child<TCodeCombo>(dialog, "HandleCombo");
-      handle->setCurrentIndex(handle->findData("1204-GR-D"));
-      auto* system = Child<TCodeCombo>(dialog, "FurnSysCombo");
-      system->setCurrentIndex(system->findData("1210"));
+      auto* handle = Child<TLookupCombo>(dialog, "HandleCombo");
+      Pick(handle, "1204-GR-D");
+      auto* system = Child<TLookupCombo>(dialog, "FurnSysCombo");
+      Pick(system, "1210");
       dropDown(dialog, "FurnColorCombo");
       dropDown(dialog, "HandleCombo");
-      system->SetCode("9999");
+      system->SetId("9999");
       dropDown(dialog, "HandleCombo");
       return int(QDialog::Accepted);
     }));
     QCOMPARE(offered,
              QStringList({"FurnColorCombo: 9016 8017 SR TI", "HandleCombo: 1204-RU-35 1204-GR-D",
-                          "FurnColorCombo: 9016 SR TI", "HandleCombo: 1204-RU-35 1204-GR-D",
+                          "FurnColorCombo: 9016 SR TI", "HandleCombo: 1204-RU-35",
                           "HandleCombo: 1204-GR-D"}));
     QVERIFY(f.HasMessage("В БД отсутствуют данные для системы [9999]"_w));
     QCOMPARE(order.FurnSys, std::string("9999"));
