@@ -1,4 +1,4 @@
-// The specification of a position as the fittings dialog lists it: the items of Flugel1's kit,
+// The item list of a position as the fittings dialog shows it: the items of Flugel1's kit,
 // then, when Flugel2 has a kit, a separating empty line and that kit's items; each with its
 // catalogue codes and name, its price in the active currency with the price-group surcharge and
 // its cost.

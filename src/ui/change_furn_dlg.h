@@ -1,4 +1,4 @@
-// TChangeFurnDlg ("Изменить"): the line editor of the specification: article (typed or picked with
+// TChangeFurnDlg ("Изменить"): the line editor of the item list: article (typed or picked with
 // the article picker), count, length, comment and side number.
 #pragma once
 

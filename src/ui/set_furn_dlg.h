@@ -58,7 +58,7 @@ class TSetFurnDlg : public QDialog {
   ~TSetFurnDlg() override;
 
   // Fills the dialog from the position and runs it; true when it closed with OK, the position
-  // then changed. The position also changes when the specification page was shown (the caller
+  // then changed. The position also changes when the item list page was shown (the caller
   // works on a copy). A null position shows "Указатель на текущий объект = nil!" and gives false.
   bool Execute(TrxfConstruction* position);
 

@@ -189,11 +189,11 @@ class OrderFittingsTest : public QObject {
     QCOMPARE(Shown(w.f.ui), QStringList());
   }
 
-  // Cancel keeps the original even after the specification page applied the choice to the copy;
+  // Cancel keeps the original even after the item list page applied the choice to the copy;
   // OK replaces it by the changed copy.
   void changingAPositionEditsACopy_data() {
     QTest::addColumn<int>("answer");
-    QTest::newRow("cancel after the specification page") << int(QDialog::Rejected);
+    QTest::newRow("cancel after the item list page") << int(QDialog::Rejected);
     QTest::newRow("ok") << int(QDialog::Accepted);
   }
 
@@ -210,7 +210,7 @@ class OrderFittingsTest : public QObject {
     w.log.handlers["Фурнитура"] = [&](QDialog& shown) {
       auto& dialog = static_cast<TSetFurnDlg&>(shown);
       const bool picked = Pick(dialog.KitCombo(kMainKit), "1204-PO-R");
-      dialog.Pages()->setCurrentIndex(2);  // the specification page applies the choice
+      dialog.Pages()->setCurrentIndex(2);  // the item list page applies the choice
       return picked ? answer : int(QDialog::Rejected);
     };
     w.form->Actions().EditPosItem->trigger();

@@ -1,7 +1,7 @@
 // The fittings dialog on the demo catalogue: every demo position built through it as a user
 // would gives what the command line calculates; the arrangements and their lists; switching
 // sashes keeps every choice; reopening keeps latches and additional kits; the OK checks, Cancel,
-// the specification page with its articles by hand, the user's handle height.
+// the item list page ("Спецификация") with its articles by hand, the user's handle height.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
