@@ -25,6 +25,7 @@
 #include "foundation/datetime.h"
 #include "foundation/error.h"
 #include "foundation/text.h"
+#include "ui/document_prop_fields.h"
 #include "ui/lookup_combo.h"
 #include "ui/modal.h"
 #include "ui/num_edit.h"
@@ -121,7 +122,7 @@ TOrderPropDlg::TOrderPropDlg(TOrderServices& services, const FormatSettings& for
   pages_->addTab(BuildParticularsPage(), QStringLiteral("Реквизиты"));
   pages_->addTab(BuildTechnicalPage(), QStringLiteral("Тех. данные"));
   pages_->addTab(BuildCurrencyPage(), QStringLiteral("Валюта"));
-  pages_->addTab(BuildNotesPage(), QStringLiteral("Примечания"));
+  pages_->addTab(NewNotesPage(note_, this), QStringLiteral("Примечания"));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -142,10 +143,7 @@ QWidget* TOrderPropDlg::BuildParticularsPage() {
   number->addWidget(lastNo);
   dateChecked_ = new QCheckBox(page);
   dateChecked_->setObjectName(QStringLiteral("RegDateCheck"));
-  regDate_ = new QDateEdit(page);
-  regDate_->setObjectName(QStringLiteral("RegDateEdit"));
-  regDate_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  regDate_->setCalendarPopup(true);
+  regDate_ = NewRegDateEdit(page);
   connect(dateChecked_, &QCheckBox::toggled, regDate_, &QWidget::setEnabled);
   auto* date = new QHBoxLayout;
   date->addWidget(dateChecked_);
@@ -261,34 +259,14 @@ QWidget* TOrderPropDlg::BuildTechnicalPage() {
 QWidget* TOrderPropDlg::BuildCurrencyPage() {
   auto* page = new QWidget(this);
   rates_ = new TRateList(services_.Catalogue, formats_, page);
-  ndsTax_ = new TNumEdit(formats_, page);
-  ndsTax_->setObjectName(QStringLiteral("NDSTaxEdit"));
-  ndsTax_->SetNumStyle(TNumStyle::nsFloat);
-  ndsTax_->SetDecimals(2);
-  priceGroup_ = new QComboBox(page);
-  priceGroup_->setObjectName(QStringLiteral("PriceGroupCombo"));
-  priceGroup_->addItem(QStringLiteral("Нет"));
-  for (const std::string& name : services_.Setup.PriceGroupNames)
-    priceGroup_->addItem(ToQ(name));
+  ndsTax_ = NewNdsTaxEdit(formats_, page);
+  priceGroup_ = NewPriceGroupCombo(services_.Setup, page);
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Ставка НДС, %"), ndsTax_);
   form->addRow(QStringLiteral("Расчетная группа скидок"), priceGroup_);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(rates_, 1);
   layout->addLayout(form);
-  return page;
-}
-
-QWidget* TOrderPropDlg::BuildNotesPage() {
-  auto* page = new QWidget(this);
-  note_ = new QPlainTextEdit(page);
-  note_->setObjectName(QStringLiteral("NoteEdit"));
-  auto* clear = new QPushButton(QStringLiteral("Очистить"), page);
-  clear->setObjectName(QStringLiteral("ClearNoteButton"));
-  connect(clear, &QPushButton::clicked, note_, &QPlainTextEdit::clear);
-  auto* layout = new QVBoxLayout(page);
-  layout->addWidget(note_, 1);
-  layout->addWidget(clear, 0, Qt::AlignLeft);
   return page;
 }
 

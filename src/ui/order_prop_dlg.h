@@ -39,7 +39,6 @@ class TOrderPropDlg : public QDialog {
   QWidget* BuildParticularsPage();
   QWidget* BuildTechnicalPage();
   QWidget* BuildCurrencyPage();
-  QWidget* BuildNotesPage();
   void Fill(const TrxfOrder& order);
   bool NumberAccepted();
   void Store(TrxfOrder& order, bool& pricesChanged) const;

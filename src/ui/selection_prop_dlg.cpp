@@ -14,6 +14,7 @@
 #include "foundation/cp1251.h"
 #include "foundation/datetime.h"
 #include "foundation/text.h"
+#include "ui/document_prop_fields.h"
 #include "ui/modal.h"
 #include "ui/num_edit.h"
 #include "ui/qt_date.h"
@@ -21,12 +22,6 @@
 #include "ui/rate_list.h"
 
 namespace rxf::ui {
-
-namespace {
-
-constexpr int kPriceGroupCount = 10;
-
-}  // namespace
 
 TSelectionPropDlg::TSelectionPropDlg(const TDM& dm, const TrxfSetup& setup, UiServices& ui,
                                      const FormatSettings& formats, QWidget* owner)
@@ -36,7 +31,7 @@ TSelectionPropDlg::TSelectionPropDlg(const TDM& dm, const TrxfSetup& setup, UiSe
   pages_ = new QTabWidget(this);
   pages_->addTab(BuildMainPage(setup), QStringLiteral("Реквизиты"));
   pages_->addTab(rates_, QStringLiteral("Валюта"));
-  pages_->addTab(BuildNotesPage(), QStringLiteral("Примечания"));
+  pages_->addTab(NewNotesPage(note_, this), QStringLiteral("Примечания"));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -50,24 +45,12 @@ QWidget* TSelectionPropDlg::BuildMainPage(const TrxfSetup& setup) {
   auto* page = new QWidget(this);
   selectionNo_ = new QLineEdit(page);
   selectionNo_->setObjectName(QStringLiteral("SelectionNoEdit"));
-  regDate_ = new QDateEdit(page);
-  regDate_->setObjectName(QStringLiteral("RegDateEdit"));
-  regDate_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  regDate_->setCalendarPopup(true);
+  regDate_ = NewRegDateEdit(page);
   name_ = new QLineEdit(page);
   name_->setObjectName(QStringLiteral("NameEdit"));
   name_->setMinimumWidth(280);
-  ndsTax_ = new TNumEdit(formats_, page);
-  ndsTax_->setObjectName(QStringLiteral("NDSTaxEdit"));
-  ndsTax_->SetNumStyle(TNumStyle::nsFloat);
-  ndsTax_->SetDecimals(2);
-  priceGroup_ = new QComboBox(page);
-  priceGroup_->setObjectName(QStringLiteral("PriceGroupCombo"));
-  priceGroup_->addItem(QStringLiteral("Нет"));
-  for (int group = 0; group < kPriceGroupCount; ++group)
-    priceGroup_->addItem(group < static_cast<int>(setup.PriceGroupNames.size())
-                             ? ToQ(setup.PriceGroupNames[group])
-                             : QString());
+  ndsTax_ = NewNdsTaxEdit(formats_, page);
+  priceGroup_ = NewPriceGroupCombo(setup, page);
   roundMode_ = new QComboBox(page);
   roundMode_->setObjectName(QStringLiteral("RoundModeCombo"));
   roundMode_->addItems({QStringLiteral("Нет"), QStringLiteral("До мин. торговой величины")});
@@ -78,18 +61,6 @@ QWidget* TSelectionPropDlg::BuildMainPage(const TrxfSetup& setup) {
   form->addRow(QStringLiteral("Ставка НДС, %"), ndsTax_);
   form->addRow(QStringLiteral("Расчетная группа скидок"), priceGroup_);
   form->addRow(QStringLiteral("Режим округления"), roundMode_);
-  return page;
-}
-
-QWidget* TSelectionPropDlg::BuildNotesPage() {
-  auto* page = new QWidget(this);
-  note_ = new QPlainTextEdit(page);
-  note_->setObjectName(QStringLiteral("NoteEdit"));
-  auto* clear = new QPushButton(QStringLiteral("Очистить"), page);
-  connect(clear, &QPushButton::clicked, note_, &QPlainTextEdit::clear);
-  auto* layout = new QVBoxLayout(page);
-  layout->addWidget(note_, 1);
-  layout->addWidget(clear, 0, Qt::AlignLeft);
   return page;
 }
 

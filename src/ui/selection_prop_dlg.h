@@ -38,7 +38,6 @@ class TSelectionPropDlg : public QDialog {
 
  private:
   QWidget* BuildMainPage(const TrxfSetup& setup);
-  QWidget* BuildNotesPage();
   void Fill(const TrxfOrderSelection& selection);
   void Store(TrxfOrderSelection& selection, bool& pricesChanged) const;
 
